@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Component.h"
+#include "Form.h"
+#include "Platform.h"
+#include "Published.h"
+
+// The application object: owns the forms and the connection to the windowing system, runs the
+// message loop and handles the errors that escape event handlers.
+class TApplication : public TComponent {
+ public:
+  ~TApplication() override;
+
+  // Connects to the windowing system; without one, says so on stderr and ends with code 1.
+  void Initialize();
+  // Creates a form from the form description the executable carries for its class and stores it
+  // in Reference. The first form created is the main form. A description that cannot be applied
+  // is reported on stderr and ends the program with code 1.
+  template <class FormClass>
+  void CreateForm(FormClass*& Reference) {
+    auto form = std::make_unique<FormClass>();
+    Reference = form.get();
+    AddForm(std::move(form), PublishedOf<FormClass>());
+  }
+  // Shows the main form and processes messages until it closes.
+  void Run();
+  void Terminate();
+
+  std::string Title() const;
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the error dialog; Cancel, or a second error while it is open, ends the program.
+  void HandleException(const std::string& message);
+  void FormClosed(TForm& form);
+
+  bool Initialized() const { return platform_ != nullptr; }
+  platform::Application& Platform();
+
+ private:
+  void AddForm(std::unique_ptr<TForm> form, const TPublished& published);
+  [[noreturn]] void Fail(const std::string& message) const;
+
+  std::unique_ptr<platform::Application> platform_;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  bool showingError_ = false;
+};
+
+extern TApplication Application;
+
+// The text of the error dialog for an error with this message.
+std::string ErrorDialogText(const std::string& message);
+
+// Exit code of a program ended because of an error.
+constexpr int kErrorExitCode = 1;

@@ -1,0 +1,35 @@
+#include "Canvas.h"
+
+#include "Exception.h"
+
+TCanvas::TCanvas(std::unique_ptr<platform::Surface> surface, std::function<void()> onChange)
+    : surface_(std::move(surface)), onChange_(std::move(onChange)) {}
+
+platform::Surface& TCanvas::DrawingSurface() {
+  if (!surface_->CanDraw()) throw EInvalidOperation("Canvas does not allow drawing");
+  return *surface_;
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  DrawingSurface().Rectangle(X1, Y1, X2, Y2, PenState(), Brush.Color);
+  if (onChange_) onChange_();
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+  penPos_ = {X, Y};
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  DrawingSurface().Line(penPos_, {X, Y}, PenState());
+  penPos_ = {X, Y};
+  if (onChange_) onChange_();
+}
+
+void TCanvas::TextOut(int X, int Y, const std::string& Text) {
+  DrawingSurface().Text({X, Y}, Text, Font.Color, Brush.Color);
+  if (onChange_) onChange_();
+}
+
+TSize TCanvas::TextExtent(const std::string& Text) {
+  return DrawingSurface().TextExtent(Text);
+}

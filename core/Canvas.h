@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Color.h"
+#include "Geometry.h"
+#include "Platform.h"
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+// The default font: the system's standard message font, normal weight. Only its colour is ours.
+struct TFont {
+  TColor Color = clBlack;
+};
+
+// Drawing state and operations on one surface. Pen, brush and font settings stay until changed;
+// every drawing operation reports a change so that the control can ask for a repaint.
+class TCanvas {
+ public:
+  TCanvas(std::unique_ptr<platform::Surface> surface, std::function<void()> onChange);
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  TPoint PenPos() const { return penPos_; }
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  void MoveTo(int X, int Y);
+  void LineTo(int X, int Y);
+  void TextOut(int X, int Y, const std::string& Text);
+  TSize TextExtent(const std::string& Text);
+
+  platform::Surface& Surface() { return *surface_; }
+
+ private:
+  platform::Surface& DrawingSurface();
+  platform::PenState PenState() const { return {Pen.Color, Pen.Width}; }
+
+  std::unique_ptr<platform::Surface> surface_;
+  std::function<void()> onChange_;
+  TPoint penPos_;
+};

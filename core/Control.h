@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Component.h"
+#include "Geometry.h"
+#include "Platform.h"
+
+class TForm;
+
+// A control placed on a form at a fixed position relative to the form's client area.
+class TControl : public TComponent {
+ public:
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  TBounds BoundsRect() const { return {Left, Top, Width, Height}; }
+  TForm* Parent() const { return parent_; }
+  void SetParent(TForm* parent) { parent_ = parent; }
+
+  // Position among the controls that take the keyboard focus; -1 for one that never does.
+  virtual int TabOrder() const { return -1; }
+  // Creates the native control in the parent's window.
+  virtual void CreateHandle(platform::Window& /*window*/) {}
+
+  bool SetProperty(std::string_view name, const TPropertyValue& value) override;
+
+ private:
+  TForm* parent_ = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+// A top-level window. Left and Top place its outer top-left corner on the screen; Width and
+// Height, like ClientWidth and ClientHeight, are the size of its client area.
+class TForm : public TControl {
+ public:
+  ~TForm() override;
+
+  std::string Caption;
+  std::string LCLVersion;  // the version of the class library the description was written for
+
+  // Creates the native window and its controls on first use, then shows it.
+  void Show();
+  void Close();
+  bool Visible() const { return handle_ != nullptr; }
+
+  void InsertControl(TControl& control);
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  bool SetProperty(std::string_view name, const TPropertyValue& value) override;
+
+ private:
+  void CreateWindowHandle();
+
+  std::vector<TControl*> controls_;
+  std::unique_ptr<platform::Window> handle_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Canvas.h"
+#include "Control.h"
+
+// Shows a picture at its top-left corner, unscaled and opaque; never takes the focus.
+class TImage : public TControl {
+ public:
+  // The first use gives the control a black picture of its own size; later uses return the same
+  // canvas on the same picture, whatever happens to the control's size.
+  TCanvas& Canvas();
+  bool HasPicture() const { return canvas_ != nullptr; }
+
+  void CreateHandle(platform::Window& window) override;
+
+ private:
+  void Changed();
+
+  std::unique_ptr<TCanvas> canvas_;
+  std::unique_ptr<platform::Image> handle_;  // freed before the picture it shows
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+#include "core/Color.h"
+
+inline QColor ToQColor(TColor color) {
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+inline TColor FromQRgb(QRgb rgb) {
+  return RGBToColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}

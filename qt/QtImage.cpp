@@ -1,0 +1,19 @@
+#include "QtImage.h"
+
+#include <QPainter>
+
+QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
+  setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void QtImage::SetPicture(platform::Surface* picture) {
+  picture_ = dynamic_cast<QtSurface*>(picture);
+  update();
+}
+
+void QtImage::paintEvent(QPaintEvent* /*event*/) {
+  if (!picture_) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_->Image());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "QtSurface.h"
+#include "core/Platform.h"
+
+// Paints its picture at its top-left corner, unscaled; with none, the window shows through.
+class QtImage final : public QWidget, public platform::Image {
+ public:
+  QtImage(QWidget* window, const TBounds& bounds);
+
+  void SetPicture(platform::Surface* picture) override;
+  void Invalidate() override { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QtSurface* picture_ = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "QtSurface.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "QtColor.h"
+
+QtSurface::QtSurface(TSize size) {
+  if (size.Width > 0 && size.Height > 0) {
+    image_ = QImage(size.Width, size.Height, QImage::Format_RGB32);
+    image_.fill(Qt::black);
+  }
+}
+
+QtSurface::~QtSurface() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool QtSurface::CanDraw() {
+  if (painter_.isActive()) return true;
+  if (image_.isNull() || !painter_.begin(&image_)) return false;
+  painter_.setFont(QApplication::font());
+  return true;
+}
+
+QPainter& QtSurface::Painter() {
+  CanDraw();
+  return painter_;
+}
+
+const QImage& QtSurface::Image() {
+  if (painter_.isActive()) painter_.end();
+  return image_;
+}
+
+void QtSurface::SetPen(const platform::PenState& pen) {
+  // A 1-pixel line leaves out its last pixel; wider ones have round ends and joins.
+  bool wide = pen.width > 1;
+  Painter().setPen(QPen(ToQColor(pen.color), wide ? pen.width : 1, Qt::SolidLine,
+                        wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+}
+
+void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                          TColor brush) {
+  QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  Painter().fillRect(area, ToQColor(brush));
+  SetPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+void QtSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+  SetPen(pen);
+  painter_.drawLine(from.X, from.Y, to.X, to.Y);
+}
+
+void QtSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QPainter& painter = Painter();
+  QFontMetrics metrics(painter.font());
+  painter.fillRect(at.X, at.Y, metrics.horizontalAdvance(text), metrics.height(),
+                   ToQColor(background));
+  painter.setPen(ToQColor(color));
+  painter.drawText(at.X, at.Y + metrics.ascent(), text);
+}
+
+TSize QtSurface::TextExtent(std::string_view utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QFontMetrics metrics(Painter().font());
+  return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+TColor QtSurface::Pixel(int x, int y) {
+  return FromQRgb(Image().pixel(x, y));
+}
+
+namespace platform {
+std::unique_ptr<Surface> CreateSurface(TSize size) {
+  return std::make_unique<QtSurface>(size);
+}
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "core/Platform.h"
+
+// A QImage without alpha. One painter stays open on it while drawing goes on and is closed
+// before the image is shown or read, so a whole picture costs one painter set-up.
+class QtSurface final : public platform::Surface {
+ public:
+  explicit QtSurface(TSize size);
+  ~QtSurface() override;
+
+  TSize Size() const override { return {image_.width(), image_.height()}; }
+  bool CanDraw() override;
+  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                 TColor brush) override;
+  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
+  TSize TextExtent(std::string_view utf8) override;
+  TColor Pixel(int x, int y) override;
+
+  // The finished picture; ends any drawing under way.
+  const QImage& Image();
+
+ private:
+  QPainter& Painter();
+  void SetPen(const platform::PenState& pen);
+
+  QImage image_;
+  QPainter painter_;
+};

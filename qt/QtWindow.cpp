@@ -1,0 +1,45 @@
+#include "QtWindow.h"
+
+#include <QCloseEvent>
+
+#include "QtButton.h"
+#include "QtImage.h"
+
+class QtWindow::Widget final : public QWidget {
+ public:
+  explicit Widget(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    if (onClose_) onClose_();
+  }
+
+ private:
+  std::function<void()> onClose_;
+};
+
+QtWindow::QtWindow(const platform::WindowParams& params)
+    : widget_(std::make_unique<Widget>(params.onClose)) {
+  widget_->setWindowTitle(QString::fromUtf8(params.caption.c_str()));
+  widget_->resize(params.clientSize.Width, params.clientSize.Height);
+  // A top-level widget's position is that of its frame.
+  widget_->move(params.position.X, params.position.Y);
+}
+
+QtWindow::~QtWindow() = default;
+
+std::unique_ptr<platform::Button> QtWindow::CreateButton(const platform::ButtonParams& params) {
+  auto button = std::make_unique<QtButton>(widget_.get(), params);
+  if (!firstButton_) firstButton_ = button.get();
+  return button;
+}
+
+std::unique_ptr<platform::Image> QtWindow::CreateImage(const TBounds& bounds) {
+  return std::make_unique<QtImage>(widget_.get(), bounds);
+}
+
+void QtWindow::Show() {
+  widget_->show();
+  if (firstButton_ && !widget_->focusWidget()) firstButton_->setFocus();
+}
