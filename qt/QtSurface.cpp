@@ -73,9 +73,3 @@ TSize QtSurface::TextExtent(std::string_view utf8) {
 TColor QtSurface::Pixel(int x, int y) {
   return FromQRgb(Image().pixel(x, y));
 }
-
-namespace platform {
-std::unique_ptr<Surface> CreateSurface(TSize size) {
-  return std::make_unique<QtSurface>(size);
-}
-}  // namespace platform

@@ -7,7 +7,7 @@
 
 // A QImage without alpha. One painter stays open on it while drawing goes on and is closed
 // before the image is shown or read, so a whole picture costs one painter set-up.
-class QtSurface final : public platform::Surface {
+class QtSurface : public platform::Surface {
  public:
   explicit QtSurface(TSize size);
   ~QtSurface() override;

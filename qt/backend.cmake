@@ -12,7 +12,10 @@ add_library(platform_backend STATIC
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_backend PUBLIC Qt6::Widgets)
-set_target_properties(platform_backend PROPERTIES AUTOMOC OFF)
+
+# platform::CreateSurface on its own, so that a test program can put a surface of its own in.
+add_library(platform_surface_factory OBJECT qt/QtSurfaceFactory.cpp)
+target_link_libraries(platform_surface_factory PUBLIC platform_backend)
 
 # Embeds FILE in TARGET as the resource NAME, where platform::Application::Resource finds it.
 function(coordinates_embed_resource target name file)
