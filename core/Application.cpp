@@ -7,9 +7,11 @@
 
 TApplication Application;
 
-TApplication::~TApplication() {
+void TApplication::Finalize() {
   // Forms hold native handles: free them while the windowing system is still connected.
   DestroyComponents();
+  mainForm_ = nullptr;
+  platform_.reset();
 }
 
 void TApplication::Initialize() {
@@ -44,6 +46,7 @@ void TApplication::Run() {
   if (!mainForm_) return;
   mainForm_->Show();
   Platform().Run();
+  Finalize();
 }
 
 void TApplication::Terminate() {

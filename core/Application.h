@@ -12,8 +12,6 @@
 // message loop and handles the errors that escape event handlers.
 class TApplication : public TComponent {
  public:
-  ~TApplication() override;
-
   // Connects to the windowing system; without one, says so on stderr and ends with code 1.
   void Initialize();
   // Creates a form from the form description the executable carries for its class and stores it
@@ -25,8 +23,11 @@ class TApplication : public TComponent {
     Reference = form.get();
     AddForm(std::move(form), PublishedOf<FormClass>());
   }
-  // Shows the main form and processes messages until it closes.
+  // Shows the main form, processes messages until it closes, then finalises.
   void Run();
+  // Frees the forms, then the connection to the windowing system. The toolkit cannot be torn
+  // down from static destructors, so this runs at the end of Run (tests call it themselves).
+  void Finalize();
   void Terminate();
 
   std::string Title() const;

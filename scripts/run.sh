@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the program and starts it. Without a display it runs on a virtual one instead, presses
+# each button through real input and saves a screenshot after each press.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+"$root/scripts/install-deps.sh" linux
+cmake --preset linux >/dev/null
+cmake --build --preset linux
+program="$root/build/linux/coordinates"
+
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "$program"
+fi
+
+shots="$root/build/screenshots"
+mkdir -p "$shots"
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -u "$displayfd" number
+export DISPLAY=":$number"
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" "$xvfb" 2>/dev/null || true' EXIT
+
+"$program" &
+app=$!
+window=$(xdotool search --sync --name '^Велдрана$' | head -n 1)
+sleep 0.5
+import -window root "$shots/start.png"
+
+# Press each button with the mouse, at the middle of where the window puts it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+read -r left top <<<"$origin"
+press() {
+  xdotool mousemove "$((left + $1))" "$((top + $2))" click 1
+  sleep 0.5
+  import -window root "$shots/$3.png"
+  echo "after pressing $4: $shots/$3.png"
+}
+echo "at start: $shots/start.png"
+press 196 256 mathematical "\"Математическая система координат\""
+press 196 296 computer "\"Компьютерная система координат\""
+
+# Close it as a user would: Alt+F4 through the window manager.
+xdotool windowactivate --sync "$window" key alt+F4
+wait "$app"
