@@ -159,15 +159,18 @@ class Reader {
     return result;
   }
 
+  // An optional sign and decimal digits.
   std::int64_t ReadInteger(std::string_view text) {
-    std::string_view digits = text.front() == '+' ? text.substr(1) : text;
-    std::int64_t number = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc::result_out_of_range) Fail("the integer is too large");
-    if (error != std::errc{} || end != digits.data() + digits.size() || digits.starts_with("+")) {
+    std::string_view digits = text.substr(text.front() == '+' || text.front() == '-' ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
       Fail("the value is neither an integer, a quoted string nor an identifier");
     }
-    return number;
+    std::string_view number = text.front() == '+' ? digits : text;
+    std::int64_t value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc{}) {
+      Fail("the integer is too large");
+    }
+    return value;
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
