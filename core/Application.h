@@ -38,7 +38,6 @@ class TApplication : public TComponent {
   void HandleException(const std::string& message);
   void FormClosed(TForm& form);
 
-  bool Initialized() const { return platform_ != nullptr; }
   platform::Application& Platform();
 
  private:

@@ -18,7 +18,6 @@ class TForm : public TControl {
   // Creates the native window and its controls on first use, then shows it.
   void Show();
   void Close();
-  bool Visible() const { return handle_ != nullptr; }
 
   void InsertControl(TControl& control);
   const std::vector<TControl*>& Controls() const { return controls_; }
