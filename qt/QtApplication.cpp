@@ -23,6 +23,16 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
   platform::Halt(1);
 }
 
+// Qt's display plugins call exit() when the connection to the display breaks. Static destructors
+// would then tear the toolkit down under live windows and crash, so end at once instead.
+bool toolkitAlive = false;
+void EndIfToolkitAlive() {
+  if (!toolkitAlive) return;
+  std::fprintf(stderr, "%s: the connection to the display was lost\n",
+               platform::ExecutableTitle().c_str());
+  platform::Halt(1);
+}
+
 class QtApplication final : public platform::Application {
  public:
   QtApplication() {
@@ -30,7 +40,10 @@ class QtApplication final : public platform::Application {
     app_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
     app_->setQuitOnLastWindowClosed(false);
+    static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
+    toolkitAlive = registered;
   }
+  ~QtApplication() override { toolkitAlive = false; }
 
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
     return std::make_unique<QtWindow>(params);
