@@ -1,0 +1,74 @@
+"""The program's main window as the tests see it: controls, pictures and input in client terms."""
+
+from . import layout, wait
+from .screen import Rect
+
+
+class MainWindow:
+    def __init__(self, x, window, timeout):
+        self.x = x
+        self.id = window
+        self.timeout = timeout
+
+    def client(self):
+        """The client area on the screen."""
+        return self.x.client_rect(self.id)
+
+    def on_screen(self, rect, client=None):
+        client = client or self.client()
+        return rect.moved(client.left, client.top)
+
+    def click(self, cx, cy):
+        client = self.client()
+        self.x.click(client.left + cx, client.top + cy)
+
+    def click_middle(self, rect):
+        self.click(rect.left + rect.width // 2, rect.top + rect.height // 2)
+
+    def press(self, button):
+        self.click_middle(layout.BUTTON1 if button == 1 else layout.BUTTON2)
+
+    def key(self, *keys):
+        self.x.key(self.id, *keys)
+
+    def shot(self):
+        """The client area alone, as a Shot in client coordinates."""
+        client = self.client()
+        return self.x.screenshot().sub(client.intersect(Rect(0, 0, 1024, 768)))
+
+    @staticmethod
+    def image_of(client_shot):
+        return client_shot.sub(layout.IMAGE)
+
+    @staticmethod
+    def background_of(client_shot):
+        return client_shot.pixel(*layout.BACKGROUND_SPOT)
+
+    def painted(self):
+        """Whether the window has drawn its controls (a button differs from the background)."""
+        try:
+            shot = self.shot()
+        except (IndexError, ValueError):
+            return False
+        background = self.background_of(shot)
+        return shot.any_pixel(layout.BUTTON1, lambda c: c != background)
+
+    def wait_ready(self):
+        wait.until(lambda: self.x.frame_extents(self.id), self.timeout, "the window's frame")
+        wait.until(lambda: self.x.active_window() == self.id, self.timeout,
+                   "the window to become active")
+        wait.until(self.painted, self.timeout, "the window to paint its controls")
+
+    def wait_picture(self, picture):
+        """Waits until the drawing area shows picture; returns the client area's Shot."""
+        wrong = []
+
+        def shows():
+            shot = self.shot()
+            wrong[:] = picture.failures(self.image_of(shot))
+            return not wrong and shot
+
+        try:
+            return wait.until(shows, self.timeout, f"the {picture.name} picture")
+        except wait.WaitTimeout as timeout:
+            raise AssertionError(f"{timeout}: " + "; ".join(wrong[:8])) from None

@@ -1,0 +1,101 @@
+"""The base of every end-to-end test: one private display per test class, a fresh program per
+test, and screenshots of whatever went wrong."""
+
+import re
+import time
+import unittest
+
+from . import layout, wait
+from .app import MainWindow
+from .config import Config
+from .display import VirtualDisplay
+from .program import RunningProgram
+from .xwin import X, Openbox
+
+
+class EndToEndCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.config = Config.from_environment()
+        cls.profile = cls.config.profile
+        if cls.config.artifacts:
+            cls.config.artifacts.mkdir(parents=True, exist_ok=True)
+        cls.display = VirtualDisplay(cls.config.artifacts)
+        cls.display.start()
+        cls.x = X(cls.display.full_env(), cls.profile.action_timeout)
+        cls.wm = Openbox(cls.x)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display.stop()
+
+    # Starting and ending the program
+
+    def launch(self, faults=None):
+        """Starts the program (the fault-making one if faults names a plan) and returns it."""
+        if faults is None:
+            command, extra = self.config.program, {}
+        else:
+            command, extra = self.config.faults, {"COORDINATES_FAULT": faults}
+        if not command:
+            self.skipTest("no command given for the " +
+                          ("program" if faults is None else "fault-making program"))
+        env = self.profile.program_environment(self.display.full_env(), extra)
+        program = RunningProgram(command, env)
+        self.addCleanup(self.end, program)
+        # Runs before _end: the screen as the failure left it, with the program still there.
+        self.addCleanup(self._keep_screen_if_failed)
+        return program
+
+    def start(self, faults=None):
+        """Starts the program and returns it with its main window, ready for input."""
+        program = self.launch(faults)
+        window = self.main_window(program)
+        return program, window
+
+    def main_window(self, program):
+        def found():
+            if not program.running():
+                raise AssertionError(f"the program ended with code {program.process.returncode} "
+                                     f"before showing its window: {program.stderr().strip()}")
+            windows = self.profile.find_windows(self.x.env, layout.CAPTION)
+            return windows[0] if len(windows) == 1 else None
+
+        window = MainWindow(self.x, wait.until(found, self.profile.startup_timeout,
+                                               f'the window "{layout.CAPTION}"'),
+                            self.profile.action_timeout)
+        window.wait_ready()
+        return window
+
+    def end(self, program):
+        """Stops the program if it still runs and waits until its window is gone."""
+        program.stop()
+        # The next test must not find this run's window.
+        wait.until(lambda: not self.profile.find_windows(self.x.env, layout.CAPTION),
+                   self.profile.action_timeout, "the window to go away")
+        self.x.move_pointer(0, 0)
+
+    def assertExitCode(self, program, code):
+        self.assertEqual(program.wait_exit(self.profile.action_timeout), code,
+                         f"exit code; stderr: {program.stderr().strip()!r}")
+
+    # Looking at the screen
+
+    def keep_screen(self, shot=None, suffix=""):
+        """Saves shot (or the whole screen) where the artifacts go, named after the test."""
+        if not self.config.artifacts:
+            return None
+        shot = shot or self.x.screenshot()
+        name = re.sub(r"[^A-Za-z0-9_.-]", "_", self.id()) + suffix + ".png"
+        path = self.config.artifacts / name
+        shot.save_png(path)
+        return path
+
+    def _keep_screen_if_failed(self):
+        outcome = getattr(self, "_outcome", None)
+        if outcome is not None and not getattr(outcome, "success", True):
+            self.keep_screen(suffix=".failed")
+
+    def settle(self):
+        """Lets input that should change nothing be handled before looking."""
+        time.sleep(self.profile.settle_time)

@@ -1,0 +1,115 @@
+"""Everything that differs between the platforms the program under test can run on.
+
+The rest of the harness asks a Profile instead of knowing whether it drives the Linux build
+directly or the Windows build under Wine.
+"""
+
+import os
+import re
+import shlex
+import subprocess
+from dataclasses import dataclass, field
+from pathlib import PurePosixPath, PureWindowsPath
+
+
+@dataclass(frozen=True)
+class Profile:
+    name: str
+    # Seconds from starting the program until its window must be up (Wine boots a prefix first).
+    startup_timeout: float
+    # Seconds any single reaction to input may take before a wait gives up.
+    action_timeout: float
+    # Seconds to let input settle when checking that it changed nothing.
+    settle_time: float
+    # Variables to drop from and set in the program's environment.
+    drop_env: tuple = ()
+    set_env: dict = field(default_factory=dict)
+    # Whether the program's own "no display" message is what a run without DISPLAY prints.
+    reports_missing_display: bool = True
+    # Whether the error dialog copies its text to the clipboard on Ctrl+C.
+    dialog_copies_text: bool = False
+
+    def program_environment(self, base, display_env):
+        env = {k: v for k, v in base.items() if k not in self.drop_env}
+        env.update(self.set_env)
+        env.update(display_env)
+        return env
+
+    @staticmethod
+    def title_of(command):
+        """The program's file name without directory and extension: its application title."""
+        path = command[-1]
+        pure = PureWindowsPath(path) if "\\" in path else PurePosixPath(path)
+        return pure.stem
+
+    def find_windows(self, env, caption):
+        """Ids of the mapped top-level windows whose caption is exactly `caption`."""
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(caption) + "$"],
+            env=env,
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+        return [int(w) for w in found if _net_wm_name(env, int(w)) == caption]
+
+    def dialog_text(self, x, dialog):
+        """The error dialog's text as the platform lets a user copy it, or None if it cannot."""
+        if not self.dialog_copies_text:
+            return None
+        x.key(dialog, "ctrl+c")
+        return x.clipboard_text()
+
+
+def _net_wm_name(env, window):
+    """The window's caption, read as bytes so that no locale gets in the way."""
+    out = subprocess.run(
+        ["xprop", "-id", str(window), "-notype", "-f", "_NET_WM_NAME", "8c", "_NET_WM_NAME"],
+        env=env,
+        capture_output=True,
+        text=True,
+    ).stdout
+    match = re.match(r"^_NET_WM_NAME = ([\d, ]+)$", out.strip())
+    if not match:
+        return None
+    return bytes(int(b) for b in match.group(1).split(",")).decode("utf-8", "replace")
+
+
+LINUX = Profile(
+    name="linux",
+    startup_timeout=20.0,
+    action_timeout=10.0,
+    settle_time=0.4,
+    # The private X display is the only one the program may see.
+    drop_env=("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"),
+    set_env={"QT_QPA_PLATFORM": "xcb"},
+)
+
+WINE = Profile(
+    name="wine",
+    startup_timeout=120.0,
+    action_timeout=20.0,
+    settle_time=1.0,
+    drop_env=("WAYLAND_DISPLAY", "XAUTHORITY"),
+    set_env={"WINEDEBUG": "-all"},
+    # Wine prints its own complaints when it finds no display.
+    reports_missing_display=False,
+    dialog_copies_text=True,
+)
+
+PROFILES = {p.name: p for p in (LINUX, WINE)}
+
+
+def choose(name, command):
+    """The profile named, or the one the command suggests (a command run through wine)."""
+    if name:
+        return PROFILES[name]
+    first = PurePosixPath(command[0]).name if command else ""
+    return WINE if first.startswith("wine") else LINUX
+
+
+def split_command(text):
+    return shlex.split(text) if text else []
+
+
+def default_env():
+    return dict(os.environ)
