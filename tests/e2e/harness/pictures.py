@@ -17,6 +17,7 @@ class Picture:
     white: tuple = ()  # points next to them, and where the other picture would have drawn
     not_red: tuple = ()  # points of an axis that a label's cell blanks
     ink: tuple = ()  # Rects that must hold some of a label's black text
+    blank: tuple = ()  # Rects that must be all white
 
     def failures(self, image):
         """What is wrong with the picture in image (a Shot of the drawing surface alone)."""
@@ -26,6 +27,7 @@ class Picture:
                       if not test(image.pixel(*p))]
         wrong += [f"{p} is red" for p in self.not_red if is_red(image.pixel(*p))]
         wrong += [f"no text in {r}" for r in self.ink if not image.any_pixel(r, is_dark)]
+        wrong += [f"{r} is not blank" for r in self.blank if not image.all_pixels(r, is_white)]
         return wrong
 
 

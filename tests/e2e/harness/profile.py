@@ -79,8 +79,11 @@ LINUX = Profile(
     startup_timeout=20.0,
     action_timeout=10.0,
     settle_time=0.4,
-    # The private X display is the only one the program may see.
-    drop_env=("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"),
+    # The private X display is the only one the program may see, and no desktop's theme may
+    # change its looks (a GNOME theme would also put Cancel left of OK).
+    drop_env=("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "XDG_CURRENT_DESKTOP",
+              "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+              "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR"),
     set_env={"QT_QPA_PLATFORM": "xcb"},
 )
 
@@ -108,7 +111,9 @@ def choose(name, command):
 
 
 def split_command(text):
-    return shlex.split(text) if text else []
+    """The words of a command, with paths of existing files made absolute."""
+    words = shlex.split(text) if text else []
+    return [os.path.abspath(w) if os.sep in w and os.path.exists(w) else w for w in words]
 
 
 def default_env():

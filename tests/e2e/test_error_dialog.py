@@ -1,0 +1,139 @@
+"""The error dialog that a failing button handler brings up, made by the fault-making program
+(COORDINATES_FAULT=throw:N fails the Nth drawing operation, twice:N fails once more while the
+dialog is open, nodraw gives a surface that cannot be drawn on)."""
+
+import unittest
+
+from harness import layout, wait
+from harness.case import EndToEndCase
+from harness.dialog import ErrorDialog
+from harness.pictures import COMPUTER, MATHEMATICAL, Picture
+from harness.screen import Rect, is_black
+
+FIXED_LINES = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program."
+
+# throw:6 fails at the tick x = 50, after the clearing, both axes, the tick at x = 0 and "-150".
+UP_TO_THE_SECOND_TICK = Picture(
+    name="mathematical one up to its second tick",
+    red=((25, 100), (275, 100), (150, 25), (150, 175), (0, 96), (1, 96)),
+    white=((49, 96), (50, 96), (51, 96), (146, 50), (154, 50), (0, 0), (299, 199)),
+    ink=(Rect(0, 105, 30, 15),),
+    blank=(Rect(50, 105, 30, 15), Rect(155, 35, 20, 13)),  # no "-100", no "50"
+)
+
+
+class DialogCase(EndToEndCase):
+    def open_dialog(self, fault, button=1):
+        """Starts the fault-making program, presses a button and returns the dialog it brings."""
+        program, window = self.start(fault)
+        window.press(button)
+        return program, window, self.wait_dialog()
+
+    def wait_dialog(self):
+        return ErrorDialog.wait_for(self.profile, self.x, self.profile.title_of(self.config.faults))
+
+    def assertTextLayout(self, dialog, message):
+        """The dialog's text is message, a blank line, then the two fixed lines."""
+        copied = self.profile.dialog_text(self.x, dialog)
+        if copied is not None:
+            self.assertIn(f"{message}\n\n{FIXED_LINES}", copied.replace("\r\n", "\n"))
+        lines = dialog.text_lines()
+        self.assertEqual(len(lines), 3, f"text lines: {lines}")
+        first, second, third = (line.top for line in lines)
+        # Two line breaks after the message: its next line is two line heights down.
+        self.assertAlmostEqual(second - first, 2 * (third - second), delta=2)
+        return lines
+
+
+class ErrorDialogTest(DialogCase):
+    def test_caption_owner_text_and_modality(self):
+        program, window, dialog = self.open_dialog("throw:6")
+        # It is found by its caption: the program's file name without extension.
+        self.assertEqual(self.x.transient_for(dialog.id), window.id)
+        self.assertEqual(list(dialog.buttons()), ["OK", "Cancel"])
+        self.assertTextLayout(dialog, "Injected fault.")
+        # The main window takes no input while the dialog is open.
+        window.press(2)
+        self.settle()
+        self.assertTrue(self.x.viewable(dialog.id))
+        dialog.key("Return")
+        window.wait_picture(UP_TO_THE_SECOND_TICK)
+        self.settle()  # had the press got through, its picture would follow now
+        self.assertEqual(UP_TO_THE_SECOND_TICK.failures(window.image_of(window.shot())), [])
+
+    def test_ok_returns_to_the_window_with_the_picture_as_far_as_drawn(self):
+        cases = (
+            ("throw:1", "the surface as created", lambda image: image.all_pixels(
+                Rect(0, 0, 300, 200), is_black)),
+            ("throw:6", UP_TO_THE_SECOND_TICK.name,
+             lambda image: not UP_TO_THE_SECOND_TICK.failures(image)),
+        )
+        for fault, what, shows in cases:
+            with self.subTest(fault=fault):
+                program, window, dialog = self.open_dialog(fault)
+                dialog.key("Return")  # OK is the default button
+                wait.until(lambda: not self.x.exists(dialog.id), self.profile.action_timeout,
+                           "the dialog to close")
+                wait.until(lambda: shows(window.image_of(window.shot())),
+                           self.profile.action_timeout, what)
+                self.assertTrue(program.running())
+                # The window still answers: the next press draws a whole picture.
+                window.press(2)
+                window.wait_picture(COMPUTER)
+                window.press(1)
+                window.wait_picture(MATHEMATICAL)
+                self.end(program)
+
+    def test_a_canvas_that_cannot_draw_is_reported_at_every_press(self):
+        first, _, dialog = self.open_dialog("throw:1")
+        injected = self.assertTextLayout(dialog, "Injected fault.")
+        fixed = dialog.shot().crop(_below(injected[0], injected))
+        dialog.key("Escape")
+        self.assertExitCode(first, 1)
+
+        program, window, dialog = self.open_dialog("nodraw")
+        canvas = self.assertTextLayout(dialog, "Canvas does not allow drawing.")
+        # Another message above the same two fixed lines.
+        self.assertGreater(canvas[0].width, injected[0].width)
+        self.assertEqual(dialog.shot().crop(_below(canvas[0], injected)), fixed)
+        dialog.key("Return")
+        wait.until(lambda: window.image_of(window.shot()).all_pixels(Rect(0, 0, 300, 200),
+                                                                     is_black),
+                   self.profile.action_timeout, "the undrawn surface")
+        window.press(2)
+        self.wait_dialog().key("Escape")
+        self.assertExitCode(program, 1)
+
+
+class ErrorDialogEndsTest(DialogCase):
+    def test_cancel_escape_or_closing_the_dialog_ends_the_program_with_code_1(self):
+        ways = {
+            "click Cancel": lambda dialog: dialog.click("Cancel"),
+            "Tab to Cancel, Space": lambda dialog: dialog.key("Tab", "space"),
+            "Escape": lambda dialog: dialog.key("Escape"),
+            "Alt+F4": lambda dialog: dialog.key("alt+F4"),
+            "title bar close button": lambda dialog: self.wm.close(dialog.id),
+        }
+        for way, act in ways.items():
+            with self.subTest(way=way):
+                program, window, dialog = self.open_dialog("throw:6", button=2)
+                act(dialog)
+                self.assertExitCode(program, 1)
+                self.end(program)
+
+    def test_a_second_error_while_the_dialog_is_open_ends_the_program_with_code_1(self):
+        program = self.launch("twice:6")
+        window = self.main_window(program)
+        window.press(1)
+        self.assertExitCode(program, 1)
+
+
+def _below(first_line, lines):
+    """The text area from the line after first_line down to the last line."""
+    top = lines[1].top
+    bottom = lines[-1].bottom
+    return Rect(first_line.left, top, max(line.width for line in lines[1:]), bottom - top + 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
