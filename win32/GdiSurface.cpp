@@ -1,0 +1,124 @@
+#include "GdiSurface.h"
+
+#include "MessageFont.h"
+#include "Utf16.h"
+
+namespace {
+
+// Both keep red in the low byte.
+COLORREF ToColorRef(TColor color) {
+  return static_cast<COLORREF>(color & 0xFFFFFF);
+}
+
+int RowBytes(int width) {
+  return (width * 3 + 3) & ~3;
+}
+
+}  // namespace
+
+GdiSurface::GdiSurface(TSize size) : size_(size) {
+  if (size.Width <= 0 || size.Height <= 0) return;
+  BITMAPINFOHEADER& header = info_.bmiHeader;
+  header.biSize = sizeof header;
+  header.biWidth = size.Width;
+  header.biHeight = -size.Height;  // top-down: row 0 is the top one
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  void* bits = nullptr;
+  // A new DIB section is zero-filled: black.
+  bitmap_ = CreateDIBSection(nullptr, &info_, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bits_ = bitmap_ ? static_cast<unsigned char*>(bits) : nullptr;
+}
+
+GdiSurface::~GdiSurface() {
+  if (dc_) {
+    SelectObject(dc_, originalPen_);
+    SelectObject(dc_, originalFont_);
+    SelectObject(dc_, originalBitmap_);
+    DeleteDC(dc_);
+  }
+  if (pen_) DeleteObject(pen_);
+  if (font_) DeleteObject(font_);
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+bool GdiSurface::CanDraw() {
+  if (dc_) return true;
+  if (!bitmap_) return false;
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return false;
+  originalBitmap_ = SelectObject(dc, bitmap_);
+  if (!originalBitmap_) {
+    DeleteDC(dc);
+    return false;
+  }
+  dc_ = dc;
+  font_ = CreateMessageFont();
+  originalFont_ = SelectObject(dc_, font_);
+  originalPen_ = GetCurrentObject(dc_, OBJ_PEN);
+  SelectObject(dc_, GetStockObject(DC_BRUSH));
+  SetBkMode(dc_, OPAQUE);
+  SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  return true;
+}
+
+void GdiSurface::SelectPen(const platform::PenState& pen) {
+  if (pen_ && pen.color == penState_.color && pen.width == penState_.width) return;
+  LOGBRUSH brush{BS_SOLID, ToColorRef(pen.color), 0};
+  HPEN made = pen.width > 1
+                  ? ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                 static_cast<DWORD>(pen.width), &brush, 0, nullptr)
+                  : ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr);
+  SelectObject(dc_, made);
+  if (pen_) DeleteObject(pen_);
+  pen_ = made;
+  penState_ = pen;
+}
+
+void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                           TColor brush) {
+  if (!CanDraw()) return;
+  SelectPen(pen);
+  SetDCBrushColor(dc_, ToColorRef(brush));
+  ::Rectangle(dc_, x1, y1, x2, y2);
+}
+
+void GdiSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+  if (!CanDraw()) return;
+  SelectPen(pen);
+  MoveToEx(dc_, from.X, from.Y, nullptr);
+  LineTo(dc_, to.X, to.Y);
+}
+
+void GdiSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
+  if (!CanDraw()) return;
+  std::wstring text = ToUtf16(utf8);
+  SetTextColor(dc_, ToColorRef(color));
+  SetBkColor(dc_, ToColorRef(background));
+  TextOutW(dc_, at.X, at.Y, text.c_str(), static_cast<int>(text.size()));
+}
+
+TSize GdiSurface::TextExtent(std::string_view utf8) {
+  if (!CanDraw()) return {};
+  std::wstring text = ToUtf16(utf8);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
+  return {static_cast<int>(extent.cx), static_cast<int>(extent.cy)};
+}
+
+TColor GdiSurface::Pixel(int x, int y) {
+  if (!bits_ || x < 0 || y < 0 || x >= size_.Width || y >= size_.Height) return clBlack;
+  GdiFlush();
+  const unsigned char* pixel = bits_ +
+                               static_cast<size_t>(y) * static_cast<size_t>(RowBytes(size_.Width)) +
+                               static_cast<size_t>(x) * 3;
+  return RGBToColor(pixel[2], pixel[1], pixel[0]);  // stored blue, green, red
+}
+
+void GdiSurface::PaintTo(HDC target) {
+  if (!bits_) return;
+  GdiFlush();
+  SetDIBitsToDevice(target, 0, 0, static_cast<DWORD>(size_.Width), static_cast<DWORD>(size_.Height),
+                    0, 0, 0, static_cast<UINT>(size_.Height), bits_, &info_, DIB_RGB_COLORS);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "WinApi.h"
+#include "core/Platform.h"
+
+// A 24-bit top-down DIB section (the screen's layout without alpha), black when created. Its
+// memory DC, with the message font, is made on the first drawing call and kept.
+class GdiSurface : public platform::Surface {
+ public:
+  explicit GdiSurface(TSize size);
+  ~GdiSurface() override;
+  GdiSurface(const GdiSurface&) = delete;
+  GdiSurface& operator=(const GdiSurface&) = delete;
+
+  TSize Size() const override { return size_; }
+  bool CanDraw() override;
+  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                 TColor brush) override;
+  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
+  TSize TextExtent(std::string_view utf8) override;
+  TColor Pixel(int x, int y) override;
+
+  // Copies the picture, unscaled, with its top-left corner at (0, 0) of the target.
+  void PaintTo(HDC target);
+
+ private:
+  void SelectPen(const platform::PenState& pen);
+
+  TSize size_;
+  BITMAPINFO info_{};
+  HBITMAP bitmap_ = nullptr;
+  unsigned char* bits_ = nullptr;
+  HDC dc_ = nullptr;
+  HFONT font_ = nullptr;
+  HPEN pen_ = nullptr;
+  platform::PenState penState_;
+  HGDIOBJ originalBitmap_ = nullptr;
+  HGDIOBJ originalFont_ = nullptr;
+  HGDIOBJ originalPen_ = nullptr;
+};

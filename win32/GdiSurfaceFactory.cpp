@@ -1,0 +1,7 @@
+#include "GdiSurface.h"
+
+namespace platform {
+std::unique_ptr<Surface> CreateSurface(TSize size) {
+  return std::make_unique<GdiSurface>(size);
+}
+}  // namespace platform

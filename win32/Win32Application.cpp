@@ -1,0 +1,83 @@
+#include "WinApi.h"
+
+#include <commctrl.h>
+
+#include "MessageFont.h"
+#include "Utf16.h"
+#include "Win32Image.h"
+#include "Win32Window.h"
+#include "core/Exception.h"
+
+namespace {
+
+class Win32Application final : public platform::Application {
+ public:
+  Win32Application() : instance_(GetModuleHandleW(nullptr)) {
+    // The buttons in the current visual style: common controls 6, which the manifest asks for.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (!Win32Window::Register(instance_) || !Win32Image::Register(instance_)) {
+      Unregister();
+      throw Exception("cannot register the window classes");
+    }
+    font_ = CreateMessageFont();
+  }
+
+  ~Win32Application() override {
+    Unregister();
+    if (font_) DeleteObject(font_);
+  }
+
+  std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
+    auto window = std::make_unique<Win32Window>(params, font_);
+    if (!mainWindow_) mainWindow_ = window->Handle();
+    return window;
+  }
+
+  void Run() override {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      // Tab, the arrow keys, Enter and Escape are the dialog manager's.
+      HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+      if (Win32Window::IsOne(root) && IsDialogMessageW(root, &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  void Quit() override { PostQuitMessage(0); }
+
+  platform::ErrorAnswer ShowErrorDialog(const std::string& title,
+                                        const std::string& text) override {
+    HWND owner = IsWindow(mainWindow_) ? mainWindow_ : nullptr;
+    int answer = MessageBoxW(owner, ToUtf16(text).c_str(), ToUtf16(title).c_str(),
+                             MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1);
+    return answer == IDOK ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill;
+  }
+
+  std::string Resource(std::string_view name) override {
+    HRSRC found = FindResourceW(nullptr, ToUtf16(name).c_str(), RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data) throw Exception("the executable carries no resource " + std::string(name));
+    return std::string(static_cast<const char*>(data), SizeofResource(nullptr, found));
+  }
+
+ private:
+  void Unregister() {
+    Win32Image::Unregister(instance_);
+    Win32Window::Unregister(instance_);
+  }
+
+  HINSTANCE instance_;
+  HFONT font_ = nullptr;
+  HWND mainWindow_ = nullptr;
+};
+
+}  // namespace
+
+namespace platform {
+std::unique_ptr<Application> CreateApplication() {
+  return std::make_unique<Win32Application>();
+}
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "Win32Window.h"
+
+#include "Utf16.h"
+#include "Win32Button.h"
+#include "Win32Image.h"
+#include "core/Exception.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"CoordinatesWindow";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+ATOM classAtom = 0;
+
+}  // namespace
+
+Win32Window::Win32Window(const platform::WindowParams& params, HFONT font)
+    : font_(font), onClose_(params.onClose) {
+  // The stored size is the client area's; the frame and title bar come on top.
+  RECT outer{0, 0, params.clientSize.Width, params.clientSize.Height};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  hwnd_ =
+      CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle,
+                      params.position.X, params.position.Y, outer.right - outer.left,
+                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!hwnd_) throw Exception("cannot create a window");
+}
+
+Win32Window::~Win32Window() {
+  DestroyWindow(hwnd_);
+}
+
+std::unique_ptr<platform::Button> Win32Window::CreateButton(const platform::ButtonParams& params) {
+  // Child windows are stacked in creation order, which is the order of keyboard navigation.
+  return std::make_unique<Win32Button>(hwnd_, nextId_++, font_, params);
+}
+
+std::unique_ptr<platform::Image> Win32Window::CreateImage(const TBounds& bounds) {
+  return std::make_unique<Win32Image>(hwnd_, bounds);
+}
+
+void Win32Window::Show() {
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  if (!IsChild(hwnd_, GetFocus())) FocusControl(FirstControl());
+}
+
+bool Win32Window::Register(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &Proc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kClassName;
+  // No icon: the system's default application icon is shown.
+  classAtom = RegisterClassExW(&windowClass);
+  return classAtom != 0;
+}
+
+void Win32Window::Unregister(HINSTANCE instance) {
+  UnregisterClassW(kClassName, instance);
+  classAtom = 0;
+}
+
+bool Win32Window::IsOne(HWND hwnd) {
+  return hwnd && classAtom != 0 && GetClassLongPtrW(hwnd, GCW_ATOM) == classAtom;
+}
+
+LRESULT CALLBACK Win32Window::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    auto* self = static_cast<Win32Window*>(create->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self || message == WM_NCDESTROY) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam), HIWORD(wParam) != 0);
+      return 0;
+    case WM_SETFOCUS:
+      FocusControl(lastFocus_ ? lastFocus_ : FirstControl());
+      return 0;
+    case WM_NEXTDLGCTL:
+      OnNextControl(wParam, LOWORD(lParam) != 0);
+      return 0;
+    case DM_GETDEFID:
+      return OnGetDefaultId();
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void Win32Window::OnCommand(WORD id, WORD code, HWND control) {
+  // Enter with no default button asks for IDOK: it clicks the focused button. Escape's IDCANCEL
+  // is answered by no control, so it does nothing.
+  if (id == IDOK && !control) control = GetFocus();
+  if (code != BN_CLICKED || !IsChild(hwnd_, control)) return;
+  if (Win32Button* button = Win32Button::FromHandle(control)) button->Click();
+}
+
+void Win32Window::OnClose() {
+  if (onClose_) {
+    onClose_();
+  } else {
+    DestroyWindow(hwnd_);
+  }
+}
+
+void Win32Window::OnActivate(WORD state, bool minimized) {
+  if (state == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (IsChild(hwnd_, focus)) lastFocus_ = focus;
+  } else if (!minimized) {
+    FocusControl(lastFocus_ ? lastFocus_ : FirstControl());
+  }
+}
+
+void Win32Window::OnNextControl(WPARAM which, bool isHandle) {
+  // The dialog manager sends this for the arrow keys; a handle, or 0 for next and 1 for previous.
+  HWND target =
+      isHandle ? reinterpret_cast<HWND>(which) : GetNextDlgTabItem(hwnd_, GetFocus(), which != 0);
+  FocusControl(target);
+}
+
+LRESULT Win32Window::OnGetDefaultId() {
+  // The default button is the focused one.
+  HWND focus = GetFocus();
+  if (!IsChild(hwnd_, focus) || !Win32Button::FromHandle(focus)) return 0;
+  return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+void Win32Window::FocusControl(HWND control) {
+  if (!control || !IsChild(hwnd_, control) || !IsWindowEnabled(control)) return;
+  lastFocus_ = control;
+  SetFocus(control);
+}
+
+HWND Win32Window::FirstControl() const {
+  return GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+}

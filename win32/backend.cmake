@@ -1,0 +1,29 @@
+# The Win32/GDI back end (Windows; cross-built with cmake/mingw-w64-x86_64.cmake).
+enable_language(RC)
+
+add_library(platform_backend STATIC
+  win32/GdiSurface.cpp
+  win32/MessageFont.cpp
+  win32/Utf16.cpp
+  win32/Win32Application.cpp
+  win32/Win32Button.cpp
+  win32/Win32Image.cpp
+  win32/Win32Process.cpp
+  win32/Win32Window.cpp
+)
+target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_backend PUBLIC comctl32 gdi32 user32)
+
+# platform::CreateSurface on its own, so that a test program can put a surface of its own in.
+add_library(platform_surface_factory OBJECT win32/GdiSurfaceFactory.cpp)
+target_link_libraries(platform_surface_factory PUBLIC platform_backend)
+
+# Embeds FILE in TARGET as the RCDATA resource NAME, where platform::Application::Resource finds
+# it, through a resource script generated for it.
+function(coordinates_embed_resource target name file)
+  get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.rc")
+  file(CONFIGURE OUTPUT "${script}" CONTENT "${name} RCDATA \"${path}\"\n")
+  target_sources(${target} PRIVATE "${script}")
+  set_property(SOURCE "${script}" APPEND PROPERTY OBJECT_DEPENDS "${path}")
+endfunction()
