@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Unit1/Unit1.h"
+
+// The program's main window made as start-up makes it and shown on Qt's offscreen platform, so
+// that its repaint requests are real; for benchmarks that press its buttons in this process.
+class LiveForm {
+ public:
+  LiveForm();
+  ~LiveForm();
+  LiveForm(const LiveForm&) = delete;
+  LiveForm& operator=(const LiveForm&) = delete;
+
+  TForm1& Form() { return *Form1; }
+};
+
+// Handles what is pending (repaints included) and returns; never waits.
+void ProcessPendingEvents();

@@ -1,0 +1,148 @@
+// Press to picture: one whole Button1Click or Button2Click on the live form's Image1 canvas,
+// repaint requests included, against the same picture drawn straight with QPainter on a QImage
+// of the same size and format, with the same font. The picture is read back inside the measured
+// time on both sides; the repaint itself happens between presses, outside it, on both sides.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "RawPictures.h"
+#include "bench/common/LiveForm.h"
+#include "qt/QtColor.h"
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
+// The raw side's window: a child at the image control's place that paints its picture unscaled.
+class RawWindow final : public QWidget {
+ public:
+  RawWindow() : image_(this) {
+    resize(405, 340);
+    image_.setGeometry(48, 31, kWidth, kHeight);
+  }
+  QImage& Picture() { return image_.picture; }
+  void RequestRepaint() { image_.update(); }
+
+ private:
+  struct ImageWidget final : QWidget {
+    explicit ImageWidget(QWidget* parent) : QWidget(parent) { picture.fill(Qt::black); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture); }
+    QImage picture{kWidth, kHeight, QImage::Format_RGB32};
+  };
+  ImageWidget image_;
+};
+
+// Pixels at fixed places (axis, label cell, corner), read back after each press.
+struct Place {
+  int x, y;
+};
+constexpr Place kReadBack[] = {{150, 100}, {1, 1}, {152, 110}, {298, 198}};
+
+unsigned ReadBack(platform::Surface& surface) {
+  unsigned sum = 0;
+  for (Place p : kReadBack) sum += static_cast<unsigned>(surface.Pixel(p.x, p.y));
+  return sum;
+}
+unsigned ReadBack(const QImage& image) {
+  unsigned sum = 0;
+  for (Place p : kReadBack) sum += static_cast<unsigned>(FromQRgb(image.pixel(p.x, p.y)));
+  return sum;
+}
+
+using Clock = std::chrono::steady_clock;
+using Press = std::function<unsigned()>;  // draws one whole picture and reads it back
+
+void MeasurePresses(benchmark::State& state, const Press& press) {
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(press());
+    const Clock::time_point stop = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    // The repaint the press asked for, as after a real press.
+    ProcessPendingEvents();
+  }
+}
+
+// The comparison only means something while both sides draw the very same pixels.
+bool SamePicture(const char* name, platform::Surface& ours, const QImage& raw) {
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (ours.Pixel(x, y) != FromQRgb(raw.pixel(x, y))) {
+        std::fprintf(stderr, "%s: our picture and the raw QPainter one differ at (%d, %d)\n", name,
+                     x, y);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void Register(const char* name, Press press) {
+  benchmark::RegisterBenchmark(name, MeasurePresses, std::move(press))
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LiveForm live;
+  TForm1& form = live.Form();
+  platform::Surface& ours = form.Image1->Canvas().Surface();
+  RawWindow raw;
+  raw.show();
+  ProcessPendingEvents();
+
+  const Press ourMathematical = [&] {
+    form.Button1Click(nullptr);
+    return ReadBack(ours);
+  };
+  const Press ourComputer = [&] {
+    form.Button2Click(nullptr);
+    return ReadBack(ours);
+  };
+  const Press rawMathematical = [&] {
+    DrawMathematicalRaw(raw.Picture());
+    raw.RequestRepaint();
+    return ReadBack(raw.Picture());
+  };
+  const Press rawComputer = [&] {
+    DrawComputerRaw(raw.Picture());
+    raw.RequestRepaint();
+    return ReadBack(raw.Picture());
+  };
+
+  // Past the first press the canvas keeps its 3-pixel pen, as the raw side always has it.
+  for (int i = 0; i < 2; ++i) ourComputer();
+  ourMathematical();
+  rawMathematical();
+  if (!SamePicture("Button1Click", ours, raw.Picture())) return 1;
+  ourComputer();
+  rawComputer();
+  if (!SamePicture("Button2Click", ours, raw.Picture())) return 1;
+  ProcessPendingEvents();
+
+  const QFontInfo font(QApplication::font());
+  benchmark::AddCustomContext("qt", qVersion());
+  benchmark::AddCustomContext(
+      "font", font.family().toStdString() + " " + std::to_string(font.pixelSize()) + " px");
+  Register("press/Button1Click/ours", ourMathematical);
+  Register("press/Button1Click/raw", rawMathematical);
+  Register("press/Button2Click/ours", ourComputer);
+  Register("press/Button2Click/raw", rawComputer);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""Runs every benchmark and prints one table: each figure as median (min-max) over several runs,
+each comparison as a ratio on its own line. scripts/bench.sh builds the programs first.
+
+Press to picture and scale run in-process on Qt's offscreen platform; start-up and memory are
+measured from outside the program, on a virtual display (Xvfb with openbox) of their own.
+"""
+
+import argparse
+import contextlib
+import json
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def median_range(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def fmt(values, digits=1):
+    m, lo, hi = median_range(values)
+    return f"{m:.{digits}f} ({lo:.{digits}f}\u2013{hi:.{digits}f})"
+
+
+class Table:
+    def __init__(self):
+        self.lines = []
+
+    def heading(self, text):
+        self.lines.append("")
+        self.lines.append(text)
+
+    def figure(self, name, values, digits=1):
+        count = f"  {len(values)} run{'s' if len(values) != 1 else ''}"
+        self.lines.append(f"  {name:<44}{fmt(values, digits):>28}{count}")
+
+    def row(self, name, text):
+        self.lines.append(f"  {name:<44}{text:>28}")
+
+    def ratio(self, text, value, goal=None, lower_is_better=True):
+        verdict = ""
+        if goal is not None:
+            met = value <= goal if lower_is_better else value >= goal
+            verdict = f"  (goal \u2264 {goal:.2f}: {'met' if met else 'MISSED'})"
+        self.lines.append(f"{text}: {value:.2f}{verdict}")
+
+    def note(self, text):
+        self.lines.append(text)
+
+    def print(self):
+        print("\n".join(self.lines).lstrip("\n"))
+
+
+# --- press to picture ---------------------------------------------------------------------------
+
+
+def press_to_picture(build, table, repetitions, min_time):
+    out = os.path.join(tempfile.mkdtemp(prefix="press-"), "press.json")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # Random interleaving runs every benchmark once per repetition, in a new order each time.
+    result = subprocess.run(
+        [
+            os.path.join(build, "bench", "press_bench"),
+            f"--benchmark_repetitions={repetitions}",
+            "--benchmark_enable_random_interleaving=true",
+            f"--benchmark_min_time={min_time}",
+            "--benchmark_min_warmup_time=0.2",
+            f"--benchmark_out={out}",
+            "--benchmark_out_format=json",
+        ],
+        env=env, capture_output=True, text=True,
+    )
+    if result.returncode != 0:
+        raise RuntimeError(f"press_bench failed:\n{result.stderr}")
+    with open(out, encoding="utf-8") as f:
+        report = json.load(f)
+    times = {}
+    for run in report["benchmarks"]:
+        if run.get("run_type") != "iteration":
+            continue
+        name = run["run_name"]  # press/Button1Click/ours/manual_time
+        _, handler, side = name.split("/")[:3]
+        times.setdefault((handler, side), []).append(run["real_time"])
+    table.heading("press to picture (whole handler, repaint request included), \u00b5s per press")
+    for handler in ("Button1Click", "Button2Click"):
+        table.figure(f"{handler}, our layer", times[(handler, "ours")])
+        table.figure(f"{handler}, raw QPainter on a QImage", times[(handler, "raw")])
+    for handler in ("Button1Click", "Button2Click"):
+        # Repetition k of both sides ran in the same round: compare them pairwise.
+        pairs = zip(times[(handler, "ours")], times[(handler, "raw")])
+        ratio = statistics.median(ours / raw for ours, raw in pairs)
+        table.ratio(f"press-to-picture {handler} vs raw QPainter", ratio, goal=1.05)
+    return report["context"]
+
+
+# --- start-up and memory ------------------------------------------------------------------------
+
+
+@contextlib.contextmanager
+def virtual_display():
+    """An X server of our own (black root, so nothing unpainted looks painted) with openbox."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-br",
+         "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    env = dict(os.environ, DISPLAY=f":{number}")
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                   capture_output=True, text=True)
+            if "window id" in probe.stdout:
+                break
+            time.sleep(0.05)
+        else:
+            raise RuntimeError("openbox did not start on the virtual display")
+        yield env
+    finally:
+        for process in (wm, xvfb):
+            process.terminate()
+            process.wait()
+
+
+STARTUP_TARGETS = (
+    ("coordinates", "coordinates"),
+    ("bare Qt window", os.path.join("bench", "bare_qt_window")),
+    ("bare Xlib window", os.path.join("bench", "bare_xlib_window")),
+)
+
+
+def probe(build, env, program):
+    result = subprocess.run(
+        [os.path.join(build, "bench", "startup_probe"), os.path.join(build, program)],
+        env=env, capture_output=True, text=True, timeout=60,
+    )
+    figures = json.loads(result.stdout.strip().splitlines()[-1])
+    if result.returncode != 0 or "error" in figures or figures["exit_code"] != 0:
+        raise RuntimeError(f"start-up of {program}: {result.stdout.strip()} {result.stderr}")
+    return figures
+
+
+def startup_and_memory(build, table, runs, warmups):
+    samples = {name: [] for name, _ in STARTUP_TARGETS}
+    with virtual_display() as env:
+        for _ in range(warmups):
+            for _, program in STARTUP_TARGETS:
+                probe(build, env, program)
+        # Each run starts with another target, so that drift hits all of them alike.
+        for run in range(runs):
+            order = STARTUP_TARGETS[run % 3:] + STARTUP_TARGETS[:run % 3]
+            for name, program in order:
+                samples[name].append(probe(build, env, program))
+
+    table.heading("start-up to a painted window (process start to both buttons on screen), ms")
+    for name, _ in STARTUP_TARGETS:
+        table.figure(name, [s["painted_ms"] for s in samples[name]])
+    painted = {name: statistics.median(s["painted_ms"] for s in samples[name])
+               for name in samples}
+    table.ratio("start-up coordinates vs bare Qt window",
+                painted["coordinates"] / painted["bare Qt window"], goal=1.10)
+    table.ratio("start-up bare Qt window vs bare Xlib window (the toolkit's own cost)",
+                painted["bare Qt window"] / painted["bare Xlib window"])
+
+    table.heading("peak resident memory once the window is up (VmHWM), MiB")
+    for name, _ in STARTUP_TARGETS:
+        table.figure(name, [s["peak_rss_kib"] / 1024 for s in samples[name]])
+    peak = {name: statistics.median(s["peak_rss_kib"] for s in samples[name])
+            for name in samples}
+    table.ratio("peak memory coordinates vs bare Qt window",
+                peak["coordinates"] / peak["bare Qt window"], goal=1.10)
+
+
+# --- size ---------------------------------------------------------------------------------------
+
+SYSTEM_DLLS = {
+    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll",
+    "msvcrt.dll", "ntdll.dll", "ole32.dll", "oleaut32.dll", "shell32.dll", "shlwapi.dll",
+    "ucrtbase.dll", "user32.dll", "usp10.dll", "uxtheme.dll", "version.dll", "winmm.dll",
+}
+
+
+def is_system_dll(name):
+    name = name.lower()
+    return name in SYSTEM_DLLS or name.startswith("api-ms-win-")
+
+
+def stripped_size(path, strip):
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = os.path.join(scratch, os.path.basename(path))
+        subprocess.run([strip, "-o", copy, path], check=True)
+        return os.path.getsize(copy)
+
+
+def sizes(build, windows_build, table):
+    table.heading("size on disk, KiB")
+    linux = os.path.join(build, "coordinates")
+    table.row("coordinates (Linux), as built", f"{os.path.getsize(linux) / 1024:.1f}")
+    table.row("coordinates (Linux), stripped", f"{stripped_size(linux, 'strip') / 1024:.1f}")
+
+    exe = os.path.join(windows_build, "coordinates.exe") if windows_build else ""
+    if not exe or not os.path.isfile(exe):
+        table.row("coordinates.exe", "NOT MEASURED: no Windows build")
+        return
+    size = os.path.getsize(exe)
+    table.row("coordinates.exe, as built", f"{size / 1024:.1f}")
+    strip = "x86_64-w64-mingw32-strip"
+    if shutil.which(strip):
+        table.row("coordinates.exe, stripped", f"{stripped_size(exe, strip) / 1024:.1f}")
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], capture_output=True,
+                          text=True, check=True).stdout
+    dlls = re.findall(r"DLL Name:\s*(\S+)", dump)
+    table.note(f"  coordinates.exe imports: {', '.join(dlls)}")
+    foreign = [d for d in dlls if not is_system_dll(d)]
+    verdict = "met" if size < 512 * 1024 and not foreign else "MISSED"
+    extra = f"; not system DLLs: {', '.join(foreign)}" if foreign else ""
+    table.note(f"coordinates.exe under 512 KiB, system DLLs only: {verdict}{extra}")
+
+
+# --- scale --------------------------------------------------------------------------------------
+
+
+def scale(build, table, runs):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    results = []
+    for _ in range(runs):
+        out = subprocess.run([os.path.join(build, "bench", "scale_bench")], env=env,
+                             capture_output=True, text=True, check=True).stdout
+        results.append(json.loads(out))
+    presses = results[0]["presses"]
+    table.heading(f"scale: {presses:,} presses in a row, alternating the buttons "
+                  "(click on the native button + repaint)")
+    table.figure("first thousand, \u00b5s per press (median)",
+                 [r["median_us"][0] for r in results])
+    table.figure("last thousand, \u00b5s per press (median)",
+                 [r["median_us"][-1] for r in results])
+    table.figure("heap in use after the first thousand, KiB", [r["heap_kib"][0] for r in results])
+    table.figure("heap in use after the last thousand, KiB", [r["heap_kib"][-1] for r in results])
+    table.figure("resident set after the last thousand, MiB",
+                 [r["rss_kib"][-1] / 1024 for r in results])
+    table.ratio("scale last vs first thousand, time per press",
+                statistics.median(r["median_us"][-1] / r["median_us"][0] for r in results),
+                goal=1.10)
+    # A leak costs at least one heap block (16 bytes or more) per leaking press.
+    growth = statistics.median((r["heap_kib"][-1] - r["heap_kib"][0]) * 1024 for r in results)
+    per_press = growth / (presses - results[0]["block"])
+    verdict = "met" if per_press < 1 else "MISSED"
+    table.note(f"scale heap growth over the last {presses - results[0]['block']:,} presses: "
+               f"{growth / 1024:+.1f} KiB, {per_press:.2f} bytes per press "
+               f"(goal: under 1 byte per press: {verdict})")
+
+
+# --- machine ------------------------------------------------------------------------------------
+
+
+def machine(context):
+    cpu = "unknown CPU"
+    with contextlib.suppress(OSError), open("/proc/cpuinfo", encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    return (f"Machine: {os.cpu_count()} \u00d7 {cpu}, Linux {platform.release()}, "
+            f"Qt {context.get('qt', '?')}, font {context.get('font', '?')}, "
+            f"load average {os.getloadavg()[0]:.1f} at the end")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="the bench build directory")
+    parser.add_argument("--windows-build", help="a Windows build directory, if there is one")
+    parser.add_argument("--runs", type=int, default=15, help="runs per start-up figure")
+    parser.add_argument("--quick", action="store_true", help="a short smoke run (seconds)")
+    args = parser.parse_args()
+
+    quick = args.quick
+    table = Table()
+    context = press_to_picture(args.build, table, repetitions=3 if quick else 20,
+                               min_time=0.02 if quick else 0.2)
+    startup_and_memory(args.build, table, runs=2 if quick else args.runs,
+                       warmups=1 if quick else 2)
+    sizes(args.build, args.windows_build, table)
+    scale(args.build, table, runs=1 if quick else 5)
+    table.heading(machine(context))
+    table.print()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks and runs them all; prints one table. Takes a few
+# minutes. --quick gives a smoke run of a few seconds; --runs N sets the start-up runs (15).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=${JOBS:-$(nproc)}
+
+"$root/scripts/install-deps.sh" linux bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs" >/dev/null
+
+# The Windows executable's size, where this tree can cross-build it.
+windows=()
+if cmake --list-presets 2>/dev/null | grep -q '"windows"' &&
+  command -v x86_64-w64-mingw32-g++ >/dev/null; then
+  if cmake --preset windows -B "$root/build/bench-windows" -DCOORDINATES_BUILD_TESTS=OFF \
+    >/dev/null && cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates \
+    >/dev/null; then
+    windows=(--windows-build "$root/build/bench-windows")
+  else
+    echo "bench.sh: the Windows build failed; its rows stay empty" >&2
+  fi
+fi
+
+exec python3 "$root/bench/run.py" --build "$root/build/bench" "${windows[@]}" "$@"
