@@ -12,7 +12,14 @@ void QtImage::SetPicture(platform::Surface* picture) {
   update();
 }
 
+void QtImage::Invalidate() {
+  if (repaintRequested_) return;
+  repaintRequested_ = true;
+  update();
+}
+
 void QtImage::paintEvent(QPaintEvent* /*event*/) {
+  repaintRequested_ = false;
   if (!picture_) return;
   QPainter painter(this);
   painter.drawImage(0, 0, picture_->Image());

@@ -11,11 +11,13 @@ class QtImage final : public QWidget, public platform::Image {
   QtImage(QWidget* window, const TBounds& bounds);
 
   void SetPicture(platform::Surface* picture) override;
-  void Invalidate() override { update(); }
+  void Invalidate() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QtSurface* picture_ = nullptr;
+  // A picture reports every drawing operation; one request per repaint is all Qt needs.
+  bool repaintRequested_ = false;
 };

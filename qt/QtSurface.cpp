@@ -34,10 +34,15 @@ const QImage& QtSurface::Image() {
 }
 
 void QtSurface::SetPen(const platform::PenState& pen) {
-  // A 1-pixel line leaves out its last pixel; wider ones have round ends and joins.
-  bool wide = pen.width > 1;
-  Painter().setPen(QPen(ToQColor(pen.color), wide ? pen.width : 1, Qt::SolidLine,
-                        wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+  if (!hasPen_ || pen.color != penState_.color || pen.width != penState_.width) {
+    // A 1-pixel line leaves out its last pixel; wider ones have round ends and joins.
+    bool wide = pen.width > 1;
+    pen_ = QPen(ToQColor(pen.color), wide ? pen.width : 1, Qt::SolidLine,
+                wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    penState_ = pen;
+    hasPen_ = true;
+  }
+  Painter().setPen(pen_);
 }
 
 void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,

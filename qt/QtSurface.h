@@ -30,4 +30,9 @@ class QtSurface : public platform::Surface {
 
   QImage image_;
   QPainter painter_;
+  // The QPen of the pen state last drawn with: a run of lines with one pen reuses one QPen, which
+  // Qt's raster engine recognises and does not set up again for every line.
+  QPen pen_;
+  platform::PenState penState_;
+  bool hasPen_ = false;
 };
