@@ -61,9 +61,13 @@ class EndToEndCase(unittest.TestCase):
             windows = self.profile.find_windows(self.x.env, layout.CAPTION)
             return windows[0] if len(windows) == 1 else None
 
-        window = MainWindow(self.x, wait.until(found, self.profile.startup_timeout,
-                                               f'the window "{layout.CAPTION}"'),
-                            self.profile.action_timeout)
+        try:
+            found_id = wait.until(found, self.profile.startup_timeout,
+                                  f'the window "{layout.CAPTION}"')
+        except wait.WaitTimeout as timeout:
+            raise wait.WaitTimeout(f"{timeout} on {self.x.env['DISPLAY']}; its windows:\n"
+                                   + self.x.window_list()) from None
+        window = MainWindow(self.x, found_id, self.profile.action_timeout)
         window.wait_ready()
         return window
 
@@ -91,9 +95,17 @@ class EndToEndCase(unittest.TestCase):
         shot.save_png(path)
         return path
 
+    def run(self, result=None):
+        self._result = result
+        return super().run(result)
+
     def _keep_screen_if_failed(self):
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not getattr(outcome, "success", True):
+        result = getattr(self, "_result", None)
+        if result is None:
+            return
+        # A failed subtest is recorded under a stand-in that knows its test case.
+        if any(getattr(test, "test_case", test) is self
+               for test, _ in result.failures + result.errors):
             self.keep_screen(suffix=".failed")
 
     def settle(self):

@@ -4,6 +4,7 @@ import os
 import select
 import signal
 import subprocess
+import tempfile
 
 from . import wait
 
@@ -15,6 +16,7 @@ class VirtualDisplay:
         self.log_dir = log_dir
         self.env = {}
         self._processes = []
+        self._ready = None
 
     def __enter__(self):
         self.start()
@@ -35,8 +37,17 @@ class VirtualDisplay:
         finally:
             os.close(read_end)
         self.env = {"DISPLAY": ":" + number}
-        self._spawn(["openbox", "--sm-disable"], "openbox.log")
-        wait.until(self._wm_running, 30, "openbox to manage the display")
+        # The first key from the XTEST keyboard switches the server's keyboard to it and tells
+        # every client that the key map changed; openbox then grabs its keys anew and may miss
+        # the very key that caused it (an Alt+F4). Let that happen before openbox is there.
+        subprocess.run(["xdotool", "key", "shift"], env=self.full_env(), check=True)
+        # Openbox runs its startup command once it has taken over the screen, grabbed its keys
+        # and managed every window; before that a window may never be framed, keys not bound.
+        self._ready = tempfile.TemporaryDirectory(prefix="e2e-openbox-")
+        ready = os.path.join(self._ready.name, "ready")
+        self._spawn(["openbox", "--sm-disable", "--startup", "touch " + ready], "openbox.log")
+        wait.until(lambda: os.path.exists(ready) and self._wm_running(), 30,
+                   "openbox to manage the display")
         # Keep the pointer off every window the tests will look at.
         subprocess.run(["xdotool", "mousemove", "0", "0"], env=self.full_env(), check=True)
 
@@ -50,6 +61,9 @@ class VirtualDisplay:
                     process.kill()
                     process.wait()
         self._processes.clear()
+        if self._ready:
+            self._ready.cleanup()
+            self._ready = None
 
     def full_env(self):
         env = dict(os.environ)

@@ -78,6 +78,10 @@ class X:
         out = self._run("xdotool", "getactivewindow", check=False).strip()
         return int(out) if out.isdigit() else None
 
+    def window_list(self):
+        """The root's window tree, for failure messages."""
+        return self._run("xwininfo", "-root", "-tree", check=False)
+
     # Input
 
     def activate(self, window):
