@@ -1,0 +1,50 @@
+"""The program on a private display of its own, for the runs here that end or outlast the display
+the end-to-end tests share: everything but this start-up comes from the end-to-end harness."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+
+from harness import layout, wait  # noqa: E402
+from harness.app import MainWindow  # noqa: E402
+from harness.display import VirtualDisplay  # noqa: E402
+from harness.program import RunningProgram  # noqa: E402
+from harness.xwin import X, Openbox  # noqa: E402
+
+
+class Session:
+    """A display with openbox, and at most one program on it at a time."""
+
+    def __init__(self, profile, artifacts=None):
+        self.profile = profile
+        self.display = VirtualDisplay(artifacts)
+        self.display.start()
+        self.x = X(self.display.full_env(), profile.action_timeout)
+        self.wm = Openbox(self.x)
+
+    def start(self, command, extra_env=None, startup_timeout=None):
+        """Starts command and returns it with its main window, ready for input."""
+        env = self.profile.program_environment(self.display.full_env(), extra_env or {})
+        program = RunningProgram(command, env)
+
+        def found():
+            if not program.running():
+                raise AssertionError(f"the program ended with code {program.process.returncode} "
+                                     f"before showing its window: {program.stderr().strip()}")
+            windows = self.profile.find_windows(self.x.env, layout.CAPTION)
+            return windows[0] if len(windows) == 1 else None
+
+        try:
+            window = MainWindow(self.x, wait.until(found, startup_timeout or
+                                                   self.profile.startup_timeout,
+                                                   f'the window "{layout.CAPTION}"'),
+                                self.profile.action_timeout)
+            window.wait_ready()
+        except BaseException:
+            program.stop()
+            raise
+        return program, window
+
+    def stop(self):
+        self.display.stop()
