@@ -61,39 +61,45 @@ class Table:
 # --- press to picture ---------------------------------------------------------------------------
 
 
-def press_to_picture(build, table, repetitions, min_time):
-    out = os.path.join(tempfile.mkdtemp(prefix="press-"), "press.json")
+def run_press_bench(build, repetitions, min_time):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    # Random interleaving runs every benchmark once per repetition, in a new order each time.
-    result = subprocess.run(
-        [
-            os.path.join(build, "bench", "press_bench"),
-            f"--benchmark_repetitions={repetitions}",
-            "--benchmark_enable_random_interleaving=true",
-            f"--benchmark_min_time={min_time}",
-            "--benchmark_min_warmup_time=0.2",
-            f"--benchmark_out={out}",
-            "--benchmark_out_format=json",
-        ],
-        env=env, capture_output=True, text=True,
-    )
-    if result.returncode != 0:
-        raise RuntimeError(f"press_bench failed:\n{result.stderr}")
-    with open(out, encoding="utf-8") as f:
-        report = json.load(f)
+    with tempfile.TemporaryDirectory(prefix="press-") as scratch:
+        out = os.path.join(scratch, "press.json")
+        # Random interleaving runs the two handlers' benchmarks in a new order in each repetition.
+        result = subprocess.run(
+            [
+                os.path.join(build, "bench", "press_bench"),
+                f"--benchmark_repetitions={repetitions}",
+                "--benchmark_enable_random_interleaving=true",
+                f"--benchmark_min_time={min_time}",
+                "--benchmark_min_warmup_time=0.2",
+                f"--benchmark_out={out}",
+                "--benchmark_out_format=json",
+            ],
+            env=env, capture_output=True, text=True,
+        )
+        if result.returncode != 0:
+            raise RuntimeError(f"press_bench failed:\n{result.stderr}")
+        with open(out, encoding="utf-8") as f:
+            return json.load(f)
+
+
+def press_to_picture(build, table, repetitions, min_time):
+    report = run_press_bench(build, repetitions, min_time)
+    # One entry per repetition: the mean time per press of each side in that repetition.
     times = {}
     for run in report["benchmarks"]:
         if run.get("run_type") != "iteration":
             continue
-        name = run["run_name"]  # press/Button1Click/ours/manual_time
-        _, handler, side = name.split("/")[:3]
-        times.setdefault((handler, side), []).append(run["real_time"])
+        handler = run["run_name"].split("/")[1]  # press/Button1Click/manual_time
+        times.setdefault((handler, "ours"), []).append(run["ours_us"])
+        times.setdefault((handler, "raw"), []).append(run["raw_us"])
     table.heading("press to picture (whole handler, repaint request included), \u00b5s per press")
     for handler in ("Button1Click", "Button2Click"):
         table.figure(f"{handler}, our layer", times[(handler, "ours")])
         table.figure(f"{handler}, raw QPainter on a QImage", times[(handler, "raw")])
     for handler in ("Button1Click", "Button2Click"):
-        # Repetition k of both sides ran in the same round: compare them pairwise.
+        # Both sides of one repetition took turns press by press: compare them pairwise.
         pairs = zip(times[(handler, "ours")], times[(handler, "raw")])
         ratio = statistics.median(ours / raw for ours, raw in pairs)
         table.ratio(f"press-to-picture {handler} vs raw QPainter", ratio, goal=1.05)

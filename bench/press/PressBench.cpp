@@ -1,7 +1,8 @@
 // Press to picture: one whole Button1Click or Button2Click on the live form's Image1 canvas,
 // repaint requests included, against the same picture drawn straight with QPainter on a QImage
-// of the same size and format, with the same font. The picture is read back inside the measured
-// time on both sides; the repaint itself happens between presses, outside it, on both sides.
+// of the same size and format, with the same font. The two sides take turns press by press. The
+// picture is read back inside the measured time on both sides; the repaint itself happens between
+// presses, outside it, on both sides.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "RawPictures.h"
@@ -61,15 +63,39 @@ unsigned ReadBack(const QImage& image) {
 using Clock = std::chrono::steady_clock;
 using Press = std::function<unsigned()>;  // draws one whole picture and reads it back
 
-void MeasurePresses(benchmark::State& state, const Press& press) {
+double Seconds(const Press& press) {
+  const Clock::time_point start = Clock::now();
+  benchmark::DoNotOptimize(press());
+  const Clock::time_point stop = Clock::now();
+  // The repaint the press asked for, as after a real press.
+  ProcessPendingEvents();
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+// Every iteration presses once on each side, taking turns at going first, so that whatever the
+// machine does meanwhile hits both sides alike.
+void MeasurePair(benchmark::State& state, const Press& ours, const Press& raw) {
+  double oursSeconds = 0;
+  double rawSeconds = 0;
+  bool oursFirst = true;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    benchmark::DoNotOptimize(press());
-    const Clock::time_point stop = Clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-    // The repaint the press asked for, as after a real press.
-    ProcessPendingEvents();
+    double ourTime = 0;
+    double rawTime = 0;
+    if (oursFirst) {
+      ourTime = Seconds(ours);
+      rawTime = Seconds(raw);
+    } else {
+      rawTime = Seconds(raw);
+      ourTime = Seconds(ours);
+    }
+    oursFirst = !oursFirst;
+    oursSeconds += ourTime;
+    rawSeconds += rawTime;
+    state.SetIterationTime(ourTime + rawTime);
   }
+  using benchmark::Counter;
+  state.counters["ours_us"] = Counter(oursSeconds * 1e6, Counter::kAvgIterations);
+  state.counters["raw_us"] = Counter(rawSeconds * 1e6, Counter::kAvgIterations);
 }
 
 // The comparison only means something while both sides draw the very same pixels.
@@ -86,8 +112,8 @@ bool SamePicture(const char* name, platform::Surface& ours, const QImage& raw) {
   return true;
 }
 
-void Register(const char* name, Press press) {
-  benchmark::RegisterBenchmark(name, MeasurePresses, std::move(press))
+void Register(const char* name, Press ours, Press raw) {
+  benchmark::RegisterBenchmark(name, MeasurePair, std::move(ours), std::move(raw))
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
 }
@@ -135,10 +161,8 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("qt", qVersion());
   benchmark::AddCustomContext(
       "font", font.family().toStdString() + " " + std::to_string(font.pixelSize()) + " px");
-  Register("press/Button1Click/ours", ourMathematical);
-  Register("press/Button1Click/raw", rawMathematical);
-  Register("press/Button2Click/ours", ourComputer);
-  Register("press/Button2Click/raw", rawComputer);
+  Register("press/Button1Click", ourMathematical, rawMathematical);
+  Register("press/Button2Click", ourComputer, rawComputer);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

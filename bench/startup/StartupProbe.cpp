@@ -155,7 +155,10 @@ int main(int argc, char** argv) {
   Child child(argv[1]);
   if (!child.Started()) return Fail("cannot start the program");
   const Window window = WaitForMappedWindow(display, child, start + milliseconds(10000));
-  if (window == None) return Fail("no window was mapped");
+  if (window == None) {
+    return Fail(child.Exited() ? "the program ended before its window was mapped"
+                               : "no window was mapped in 10 s");
+  }
   const Clock::time_point mapped = Clock::now();
   if (!WaitForPaint(display, window, child, mapped + milliseconds(10000))) {
     return Fail("the window was never painted with both buttons");
