@@ -14,3 +14,9 @@ stage "Linux (Qt 6): build and test"
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+
+stage "Benchmarks: build and a short smoke run (the figures are not checked)"
+"$root/scripts/install-deps.sh" bench
+cmake --preset bench
+cmake --build --preset bench -j "$jobs"
+python3 "$root/bench/run.py" --build "$root/build/bench" --quick
