@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The reliability checks, one stage per argument (all of them when none is given):
+#   asan      build everything with AddressSanitizer + UndefinedBehaviorSanitizer + LeakSanitizer
+#             and run every Linux test on it
+#   fuzz      build the libFuzzer target of the form reader and loader and run it FUZZ_SECONDS
+#             (60) seconds from the seed corpus; a crashing input is kept in tests/fuzz/regressions
+#   soak      SOAK_PRESSES (10000) presses on the Linux build in a real window; under Wine too,
+#             with WINE_SOAK_PRESSES (1000), when there is a Windows build
+#   memcheck  valgrind memcheck on a start, both presses and close of the Linux build
+# soak and memcheck use the Linux build in LINUX_BUILD (build/linux, which scripts/test.sh builds
+# first), the Wine soak the Windows build in WINDOWS_BUILD (build/windows).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+linux_build=${LINUX_BUILD:-$root/build/linux}
+windows_build=${WINDOWS_BUILD:-$root/build/windows}
+stages=("$@")
+[[ ${#stages[@]} -eq 0 ]] && stages=(asan fuzz soak memcheck)
+
+"$root/scripts/install-deps.sh" linux reliability
+
+asan() {
+  cmake --preset asan
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+}
+
+fuzz() {
+  cmake --preset fuzz
+  cmake --build --preset fuzz -j "$jobs"
+  local build="$root/build/fuzz" seconds=${FUZZ_SECONDS:-60}
+  local corpus="$build/corpus" found="$build/found"
+  mkdir -p "$corpus" "$found"
+  rm -f "$found"/*
+  local log="$build/fuzz.log"
+  if ! "$build/tests/fuzz/form_fuzzer" -dict="$root/tests/fuzz/form.dict" -max_len=8192 \
+    -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=64 -max_total_time="$seconds" \
+    -print_final_stats=1 -artifact_prefix="$found/" "$corpus" "$root/tests/fuzz/corpus" \
+    >"$log" 2>&1; then
+    tail -n 60 "$log"
+    mkdir -p "$root/tests/fuzz/regressions"
+    for input in "$found"/*; do
+      [[ -e "$input" ]] && cp "$input" "$root/tests/fuzz/regressions/"
+    done
+    echo "fuzz FAILED: the inputs that broke it are now in tests/fuzz/regressions/;" \
+      "fix the fault and commit them with the fix" >&2
+    return 1
+  fi
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "fuzz: $runs inputs in $seconds s, no crash, hang, leak or oversized allocation;" \
+    "working corpus $(find "$corpus" -type f | wc -l) inputs"
+}
+
+soak() {
+  python3 "$root/tests/reliability/soak.py" --program "$linux_build/coordinates" \
+    --presses "${SOAK_PRESSES:-10000}" --artifacts "$linux_build/soak"
+  if [[ -f "$windows_build/coordinates.exe" ]]; then
+    python3 "$root/tests/reliability/soak.py" --platform wine \
+      --program "$root/scripts/wine-run.sh $windows_build/wineprefix $windows_build/coordinates.exe" \
+      --presses "${WINE_SOAK_PRESSES:-1000}" --artifacts "$windows_build/soak"
+  else
+    echo "soak under Wine skipped: no Windows build in $windows_build"
+  fi
+}
+
+memcheck() {
+  python3 "$root/tests/reliability/memcheck.py" --program "$linux_build/coordinates" \
+    --log "$linux_build/memcheck.log"
+}
+
+for stage in "${stages[@]}"; do
+  case "$stage" in
+    asan | fuzz | soak | memcheck) ;;
+    *) echo "unknown stage $stage (asan, fuzz, soak, memcheck)" >&2 && exit 2 ;;
+  esac
+  printf '\n--- reliability: %s\n' "$stage"
+  "$stage"
+done
