@@ -11,12 +11,11 @@ class GeometryTest(EndToEndCase):
         _, window = self.start()
         client = window.client()
         self.assertEqual((client.width, client.height), layout.CLIENT_SIZE)
-        # The frame's corner both as the window manager's frame window has it and as the
-        # client's position less the frame extents the window manager announces.
-        outer = self.x.outer_rect(window.id)
-        self.assertEqual((outer.left, outer.top), layout.OUTER_TOP_LEFT)
-        left, _, top, _ = self.x.frame_extents(window.id)
-        self.assertEqual((client.left - left, client.top - top), layout.OUTER_TOP_LEFT)
+        # The frame's corner, each way the platform shows it (the window manager's frame window,
+        # the client's position less the frame extents it announces, ...).
+        for way, corner in self.profile.outer_corners(self.x, window.id).items():
+            with self.subTest(way=way):
+                self.assertEqual(corner, layout.OUTER_TOP_LEFT)
         self.assertEqual(self.profile.find_windows(self.x.env, layout.CAPTION), [window.id])
 
     def test_before_any_press_only_the_buttons_stand_out_of_the_background(self):

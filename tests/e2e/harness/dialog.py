@@ -71,7 +71,21 @@ class ErrorDialog:
             if y is not None and start is None:
                 start = y
             previous = y
-        return lines
+        return _with_tails_joined(lines)
+
+
+def _with_tails_joined(lines):
+    """Lines with a sliver of ink right below a line (the tail of a descender whose joint the
+    font smooths lighter than dark) joined to that line."""
+    joined = []
+    for line in lines:
+        if joined and line.height <= 2 and line.top - joined[-1].bottom <= 2:
+            last = joined[-1]
+            left, right = min(last.left, line.left), max(last.right, line.right)
+            joined[-1] = Rect(left, last.top, right - left + 1, line.bottom - last.top + 1)
+        else:
+            joined.append(line)
+    return joined
 
 
 def _is_icon_red(c):

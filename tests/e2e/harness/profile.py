@@ -28,6 +28,10 @@ class Profile:
     reports_missing_display: bool = True
     # Whether the error dialog copies its text to the clipboard on Ctrl+C.
     dialog_copies_text: bool = False
+    # The frame (left, top) that the program's own platform puts around its client area, when
+    # that is not the window manager's: Wine keeps Windows' frame in its placement of the window
+    # although openbox draws another one around it.
+    own_frame: tuple = None
 
     def program_environment(self, base, display_env):
         env = {k: v for k, v in base.items() if k not in self.drop_env}
@@ -52,11 +56,22 @@ class Profile:
         ).stdout.split()
         return [int(w) for w in found if _net_wm_name(env, int(w)) == caption]
 
+    def outer_corners(self, x, window):
+        """The window's outer top-left corner on the screen, each way the platform shows it."""
+        client = x.client_rect(window)
+        if self.own_frame:
+            left, top = self.own_frame
+            return {"client less the program's own frame": (client.left - left, client.top - top)}
+        outer = x.outer_rect(window)
+        left, _, top, _ = x.frame_extents(window)
+        return {"the window manager's frame window": (outer.left, outer.top),
+                "client less the frame extents": (client.left - left, client.top - top)}
+
     def dialog_text(self, x, dialog):
         """The error dialog's text as the platform lets a user copy it, or None if it cannot."""
         if not self.dialog_copies_text:
             return None
-        x.key(dialog, "ctrl+c")
+        x.key(dialog.id, "ctrl+c")
         return x.clipboard_text()
 
 
@@ -94,9 +109,11 @@ WINE = Profile(
     settle_time=1.0,
     drop_env=("WAYLAND_DISPLAY", "XAUTHORITY"),
     set_env={"WINEDEBUG": "-all"},
-    # Wine prints its own complaints when it finds no display.
-    reports_missing_display=False,
-    dialog_copies_text=True,
+    # Wine's message box, unlike Windows', copies nothing on Ctrl+C.
+    dialog_copies_text=False,
+    # Windows' frame of an overlapped window at Wine's default metrics: a sizing border of 4 and
+    # a title bar of 19 pixels.
+    own_frame=(4, 4 + 19),
 )
 
 PROFILES = {p.name: p for p in (LINUX, WINE)}
