@@ -2,10 +2,6 @@
 
 #include "core/Exception.h"
 
-namespace {
-constexpr wchar_t kClassName[] = L"CoordinatesImage";
-}
-
 Win32Image::Win32Image(HWND window, const TBounds& bounds) {
   hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, bounds.Left,
                           bounds.Top, bounds.Width, bounds.Height, window, nullptr,

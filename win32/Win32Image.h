@@ -17,6 +17,7 @@ class Win32Image final : public platform::Image {
   void SetPicture(platform::Surface* picture) override;
   void Invalidate() override;
 
+  static constexpr wchar_t kClassName[] = L"CoordinatesImage";
   static bool Register(HINSTANCE instance);
   static void Unregister(HINSTANCE instance);
 
