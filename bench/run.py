@@ -163,13 +163,18 @@ def probe(build, env, program):
     return figures
 
 
+def paired_ratio(samples, key, a, b):
+    """Median over the rounds of a's figure over b's: each round ran every target once."""
+    return statistics.median(x[key] / y[key] for x, y in zip(samples[a], samples[b]))
+
+
 def startup_and_memory(build, table, runs, warmups):
     samples = {name: [] for name, _ in STARTUP_TARGETS}
     with virtual_display() as env:
         for _ in range(warmups):
             for _, program in STARTUP_TARGETS:
                 probe(build, env, program)
-        # Each run starts with another target, so that drift hits all of them alike.
+        # Each round starts with another target, so that drift hits all of them alike.
         for run in range(runs):
             order = STARTUP_TARGETS[run % 3:] + STARTUP_TARGETS[:run % 3]
             for name, program in order:
@@ -178,20 +183,22 @@ def startup_and_memory(build, table, runs, warmups):
     table.heading("start-up to a painted window (process start to both buttons on screen), ms")
     for name, _ in STARTUP_TARGETS:
         table.figure(name, [s["painted_ms"] for s in samples[name]])
-    painted = {name: statistics.median(s["painted_ms"] for s in samples[name])
-               for name in samples}
     table.ratio("start-up coordinates vs bare Qt window",
-                painted["coordinates"] / painted["bare Qt window"], goal=1.10)
+                paired_ratio(samples, "painted_ms", "coordinates", "bare Qt window"), goal=1.10)
     table.ratio("start-up bare Qt window vs bare Xlib window (the toolkit's own cost)",
-                painted["bare Qt window"] / painted["bare Xlib window"])
+                paired_ratio(samples, "painted_ms", "bare Qt window", "bare Xlib window"))
+    table.heading("CPU time of a whole run (start, paint, close; user + system), ms")
+    for name, _ in STARTUP_TARGETS:
+        table.figure(name, [s["cpu_ms"] for s in samples[name]])
+    table.ratio("CPU time coordinates vs bare Qt window",
+                paired_ratio(samples, "cpu_ms", "coordinates", "bare Qt window"))
 
     table.heading("peak resident memory once the window is up (VmHWM), MiB")
     for name, _ in STARTUP_TARGETS:
         table.figure(name, [s["peak_rss_kib"] / 1024 for s in samples[name]])
-    peak = {name: statistics.median(s["peak_rss_kib"] for s in samples[name])
-            for name in samples}
     table.ratio("peak memory coordinates vs bare Qt window",
-                peak["coordinates"] / peak["bare Qt window"], goal=1.10)
+                paired_ratio(samples, "peak_rss_kib", "coordinates", "bare Qt window"),
+                goal=1.10)
 
 
 # --- size ---------------------------------------------------------------------------------------
@@ -292,7 +299,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True, help="the bench build directory")
     parser.add_argument("--windows-build", help="a Windows build directory, if there is one")
-    parser.add_argument("--runs", type=int, default=15, help="runs per start-up figure")
+    parser.add_argument("--runs", type=int, default=50, help="rounds of start-up runs")
     parser.add_argument("--quick", action="store_true", help="a short smoke run (seconds)")
     args = parser.parse_args()
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and runs them all; prints one table. Takes a few
-# minutes. --quick gives a smoke run of a few seconds; --runs N sets the start-up runs (15).
+# minutes. --quick gives a smoke run of a few seconds; --runs N sets the rounds of start-up runs
+# (50).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,15 +52,23 @@ class Child {
   bool Started() const { return pid_ > 0; }
   pid_t Pid() const { return pid_; }
   bool Exited() {
-    if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+    if (!exited_ && wait4(pid_, &status_, WNOHANG, &usage_) == pid_) exited_ = true;
     return exited_;
   }
   int ExitCode() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128; }
+  // User and system time of the whole run, once it has ended.
+  double CpuMs() const {
+    auto ms = [](timeval t) {
+      return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage_.ru_utime) + ms(usage_.ru_stime);
+  }
 
  private:
   pid_t pid_ = -1;
   bool exited_ = false;
   int status_ = 0;
+  rusage usage_{};
 };
 
 void WaitForX(Display* display, int timeoutMs) {
@@ -180,8 +189,8 @@ int main(int argc, char** argv) {
 
   std::printf(
       "{\"mapped_ms\": %.3f, \"painted_ms\": %.3f, \"peak_rss_kib\": %ld, \"rss_kib\": %ld, "
-      "\"close_ms\": %.3f, \"exit_code\": %d}\n",
+      "\"close_ms\": %.3f, \"cpu_ms\": %.3f, \"exit_code\": %d}\n",
       Ms(start, mapped), Ms(start, painted), peakKiB, residentKiB, Ms(closing, ended),
-      child.ExitCode());
+      child.CpuMs(), child.ExitCode());
   return 0;
 }
