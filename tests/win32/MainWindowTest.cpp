@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "NativeWindow.h"
+#include "Unit1/Unit1.h"
+#include "core/Application.h"
+#include "core/Exception.h"
+#include "core/FormLoader.h"
+
+namespace {
+
+// Needs a display (Wine's): the windows are real ones.
+class ApplicationEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { Application.Initialize(); }
+  void TearDown() override { Application.Finalize(); }
+};
+testing::Environment* const kApplication =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+const char kCaption[] = "Велдрана";
+
+// The main window as start-up makes it, shown.
+struct ShownMainWindow : testing::Test {
+  void SetUp() override {
+    LoadForm(*form, PublishedOf<TForm1>(), Application.Platform().Resource("TFORM1"));
+    form->Show();
+    ProcessPendingMessages();
+  }
+  NativeWindow Native() const {
+    auto found = FindNativeWindow(kCaption);
+    if (!found) throw Exception("no window");
+    return *found;
+  }
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+TEST_F(ShownMainWindow, StandsAtItsOuterCornerWithTheClientAreaOfTheDescription) {
+  NativeWindow window = Native();
+  EXPECT_EQ(window.outerTopLeft, (TPoint{238, 161}));
+  EXPECT_EQ(window.clientSize, (TSize{405, 340}));
+  EXPECT_EQ(window.caption, kCaption);
+  EXPECT_TRUE(window.overlapped);
+  EXPECT_FALSE(window.ownIcon);
+  EXPECT_TRUE(window.buttonFaceBackground);
+}
+
+TEST_F(ShownMainWindow, HasTheImageThenTheButtonsInTabOrderWithTheMessageFont) {
+  NativeWindow window = Native();
+  ASSERT_EQ(window.controls.size(), 3u);
+  const NativeControl& image = window.controls[0];
+  EXPECT_EQ(image.bounds, (TBounds{48, 31, 300, 200}));
+  EXPECT_FALSE(image.enabled);  // so it never takes the focus
+  EXPECT_FALSE(image.tabStop);
+  const struct {
+    const char* caption;
+    TBounds bounds;
+  } buttons[] = {{"Математическая система координат", {73, 242, 246, 28}},
+                 {"Компьютерная система координат", {73, 281, 246, 30}}};
+  for (size_t i = 0; i < 2; ++i) {
+    const NativeControl& button = window.controls[i + 1];
+    EXPECT_EQ(button.windowClass, "Button");
+    EXPECT_EQ(button.caption, buttons[i].caption);
+    EXPECT_EQ(button.bounds, buttons[i].bounds);
+    EXPECT_TRUE(button.enabled);
+    EXPECT_TRUE(button.tabStop);
+    EXPECT_TRUE(button.messageFont);
+  }
+}
+
+TEST_F(ShownMainWindow, TheFocusedButtonIsTheDefaultOneHoweverItGotTheFocus) {
+  auto expectFocusOn = [&](size_t focused) {
+    NativeWindow window = Native();
+    for (size_t i = 1; i <= 2; ++i) {
+      const NativeControl& button = window.controls[i];
+      EXPECT_EQ(button.focused, i == focused) << "button " << i;
+      EXPECT_EQ(button.drawnAsDefault, i == focused) << "button " << i;
+      EXPECT_EQ(button.answersDefaultId, i == focused) << "button " << i;
+    }
+  };
+  // At start the first button in tab order; then wherever a click puts it.
+  expectFocusOn(1);
+  for (size_t focused : {2u, 1u, 2u}) {
+    FocusControl(kCaption, focused);
+    expectFocusOn(focused);
+  }
+}
+
+TEST(Win32Application, SaysWhichResourceItDoesNotCarry) {
+  try {
+    Application.Platform().Resource("TFORM2");
+    ADD_FAILURE() << "found a resource that is not there";
+  } catch (const Exception& error) {
+    EXPECT_STREQ(error.what(), "the executable carries no resource TFORM2");
+  }
+  EXPECT_NE(Application.Platform().Resource("TFORM1").find("object Form1: TForm1"),
+            std::string::npos);
+}
+
+}  // namespace
