@@ -84,8 +84,7 @@ def run_press_bench(build, repetitions, min_time):
             return json.load(f)
 
 
-def press_to_picture(build, table, repetitions, min_time):
-    report = run_press_bench(build, repetitions, min_time)
+def press_rows(table, report, heading, raw_name, raw_short):
     # One entry per repetition: the mean time per press of each side in that repetition.
     times = {}
     for run in report["benchmarks"]:
@@ -94,16 +93,49 @@ def press_to_picture(build, table, repetitions, min_time):
         handler = run["run_name"].split("/")[1]  # press/Button1Click/manual_time
         times.setdefault((handler, "ours"), []).append(run["ours_us"])
         times.setdefault((handler, "raw"), []).append(run["raw_us"])
-    table.heading("press to picture (whole handler, repaint request included), \u00b5s per press")
+    table.heading(heading)
     for handler in ("Button1Click", "Button2Click"):
         table.figure(f"{handler}, our layer", times[(handler, "ours")])
-        table.figure(f"{handler}, raw QPainter on a QImage", times[(handler, "raw")])
+        table.figure(f"{handler}, {raw_name}", times[(handler, "raw")])
     for handler in ("Button1Click", "Button2Click"):
         # Both sides of one repetition took turns press by press: compare them pairwise.
         pairs = zip(times[(handler, "ours")], times[(handler, "raw")])
         ratio = statistics.median(ours / raw for ours, raw in pairs)
-        table.ratio(f"press-to-picture {handler} vs raw QPainter", ratio, goal=1.05)
+        table.ratio(f"press-to-picture {handler} vs {raw_short}", ratio, goal=1.05)
+
+
+def press_to_picture(build, table, repetitions, min_time):
+    report = run_press_bench(build, repetitions, min_time)
+    press_rows(table, report,
+               "press to picture (whole handler, repaint request included), \u00b5s per press",
+               "raw QPainter on a QImage", "raw QPainter")
     return report["context"]
+
+
+def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
+    """The Windows build's press to picture, run under Wine on a virtual display of its own."""
+    heading = ("press to picture, Win32/GDI back end under Wine (Wine's GDI, not Windows'), "
+               "\u00b5s per press")
+    exe = os.path.join(windows_build or "", "bench", "press_bench_gdi.exe")
+    if not windows_build or not os.path.isfile(exe) or not shutil.which("wine"):
+        table.heading(heading)
+        table.row("raw GDI comparison", "NOT MEASURED: no Windows build")
+        return
+    prefix = os.path.abspath(os.path.join(windows_build, "wineprefix"))
+    with virtual_display() as env:
+        try:
+            result = subprocess.run(
+                [os.path.join(root, "scripts", "wine-run.sh"), prefix, exe, str(repetitions),
+                 str(seconds)],
+                env=env, capture_output=True, text=True, timeout=600,
+            )
+        finally:
+            subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix),
+                           capture_output=True)
+    lines = [line for line in result.stdout.splitlines() if line.startswith("{")]
+    if result.returncode != 0 or not lines:
+        raise RuntimeError(f"press_bench_gdi.exe failed:\n{result.stdout}\n{result.stderr}")
+    press_rows(table, json.loads(lines[-1]), heading, "raw GDI on a DIB section", "raw GDI")
 
 
 # --- start-up and memory ------------------------------------------------------------------------
@@ -307,6 +339,9 @@ def main():
     table = Table()
     context = press_to_picture(args.build, table, repetitions=3 if quick else 20,
                                min_time=0.02 if quick else 0.2)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    press_to_picture_gdi(root, args.windows_build, table, repetitions=2 if quick else 10,
+                         seconds=0.05 if quick else 0.2)
     startup_and_memory(args.build, table, runs=2 if quick else args.runs,
                        warmups=1 if quick else 2)
     sizes(args.build, args.windows_build, table)

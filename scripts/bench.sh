@@ -11,13 +11,15 @@ jobs=${JOBS:-$(nproc)}
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" >/dev/null
 
-# The Windows executable's size, where this tree can cross-build it.
+# The Windows rows (the executable's size, press to picture under Wine), where this tree can
+# cross-build them.
 windows=()
 if cmake --list-presets 2>/dev/null | grep -q '"windows"' &&
-  command -v x86_64-w64-mingw32-g++ >/dev/null; then
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   if cmake --preset windows -B "$root/build/bench-windows" -DCOORDINATES_BUILD_TESTS=OFF \
-    >/dev/null && cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates \
-    >/dev/null; then
+    -DCOORDINATES_BUILD_BENCHMARKS=ON >/dev/null &&
+    cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates press_bench_gdi \
+      >/dev/null; then
     windows=(--windows-build "$root/build/bench-windows")
   else
     echo "bench.sh: the Windows build failed; its rows stay empty" >&2

@@ -1,12 +1,9 @@
 #include "LiveForm.h"
 
-#include <QCoreApplication>
-#include <cstdlib>
-
 #include "core/Application.h"
 
 LiveForm::LiveForm() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  PrepareToolkit();
   Application.Initialize();
   Application.CreateForm(Form1);
   Form1->Show();
@@ -16,8 +13,4 @@ LiveForm::LiveForm() {
 LiveForm::~LiveForm() {
   Application.Finalize();
   Form1 = nullptr;
-}
-
-void ProcessPendingEvents() {
-  QCoreApplication::processEvents();
 }

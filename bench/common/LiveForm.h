@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Toolkit.h"
 #include "Unit1/Unit1.h"
 
-// The program's main window made as start-up makes it and shown on Qt's offscreen platform, so
-// that its repaint requests are real; for benchmarks that press its buttons in this process.
+// The program's main window made as start-up makes it and shown (with Qt, on its offscreen
+// platform), so that its repaint requests are real; for benchmarks that press its buttons in
+// this process.
 class LiveForm {
  public:
   LiveForm();
@@ -13,6 +15,3 @@ class LiveForm {
 
   TForm1& Form() { return *Form1; }
 };
-
-// Handles what is pending (repaints included) and returns; never waits.
-void ProcessPendingEvents();

@@ -102,9 +102,11 @@ void MeasurePair(benchmark::State& state, const Press& ours, const Press& raw) {
 bool SamePicture(const char* name, platform::Surface& ours, const QImage& raw) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      if (ours.Pixel(x, y) != FromQRgb(raw.pixel(x, y))) {
-        std::fprintf(stderr, "%s: our picture and the raw QPainter one differ at (%d, %d)\n", name,
-                     x, y);
+      const TColor our = ours.Pixel(x, y);
+      const TColor their = FromQRgb(raw.pixel(x, y));
+      if (our != their) {
+        std::fprintf(stderr, "%s: at (%d, %d) our picture has %06X, the raw one %06X\n", name, x, y,
+                     static_cast<unsigned>(our), static_cast<unsigned>(their));
         return false;
       }
     }

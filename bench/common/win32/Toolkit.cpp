@@ -1,0 +1,12 @@
+#include "bench/common/Toolkit.h"
+#include "win32/WinApi.h"
+
+void PrepareToolkit() {}
+
+void ProcessPendingEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
