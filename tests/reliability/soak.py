@@ -10,8 +10,10 @@ one, Tab or Shift+Tab and then a key), and after every hundredth press:
     time that same way of pressing came at a hundredth press;
   - the window's frame and client area are where they were at the start;
   - the window is resized by dragging its corner, checked for not having moved, and resized back.
-Resident memory is read at every hundredth press; from the end of the warm-up (a tenth of the
-presses) to the last press it must grow by less than 1 MiB. The run ends by closing the window,
+Resident memory is read at every hundredth press (and kept in soak-resident.csv with the
+artifacts). It follows the size the window had last, so its peak over a round of the four
+resizes is what counts: from the round that ends the warm-up (a tenth of the presses, at least
+one round) to the last round it must grow by less than 1 MiB. The run ends by closing the window,
 which must end the program with code 0. Prints one line of figures; exits non-zero on a failure.
 """
 
@@ -30,7 +32,6 @@ CHECK_EVERY = 100
 # input is now and then lost on the way to the window; no person types that fast.
 DELAY_MS = 12
 MAX_GROWTH_KIB = 1024
-
 
 
 def click(button):
@@ -56,6 +57,7 @@ PRESSES = (
 )
 # Drags of the window's corner between checks: larger, smaller than the controls, and so on.
 RESIZES = ((150, 100), (-200, -150), (40, 180), (-60, -20))
+ROUND = CHECK_EVERY * len(RESIZES)  # presses in one round of the resizes
 
 
 class SoakFailure(Exception):
@@ -156,41 +158,46 @@ def run(session, command, presses, artifacts):
 
 def soak_run(session, program, window, presses, artifacts):
     soak = Soak(session, program, window, artifacts)
-    warmup = max(CHECK_EVERY, presses // 10 // CHECK_EVERY * CHECK_EVERY)
-    baseline = None
+    warmup = max(ROUND, presses // 10 // CHECK_EVERY * CHECK_EVERY)
     started = time.monotonic()
+    samples = []  # (presses done, resident KiB) at each check
     done = 0
     while done < presses:
         # One xdotool run sends the presses up to the next check, as fast as X takes them.
         block = range(done, min(presses, done + CHECK_EVERY))
         client = window.client()
         words = [w for n in block for w in PRESSES[n % len(PRESSES)][2](client)]
-        # Asking where the pointer is makes xdotool flush the input before it ends.
-        subprocess.run(["xdotool", *words, "getmouselocation"], env=session.x.env, check=True,
-                       stdout=subprocess.DEVNULL)
+        subprocess.run(["xdotool", *words], env=session.x.env, check=True)
         done, kind = block.stop, (block.stop - 1) % len(PRESSES)
         if not program.running():
             raise SoakFailure(f"the program ended with code {program.process.returncode} "
                               f"by press {done}: {program.stderr().strip()}")
         soak.check_picture(done, kind)
         soak.check_place(f"after press {done}")
-        if done == warmup:
-            baseline = resident_kib(program.pid)
+        samples.append((done, resident_kib(program.pid)))
         if done != presses:
             soak.resize_and_back(done)
-    final = resident_kib(program.pid)
+    # The window's backing store follows the last resize, so compare peaks over a whole round of
+    # the resizes: the round that ends the warm-up against the last one.
+    at_warmup = [n for n, _ in samples].index(warmup)
+    baseline = max(kib for _, kib in samples[at_warmup + 1 - len(RESIZES):at_warmup + 1])
+    final = max(kib for _, kib in samples[-len(RESIZES):])
+    if artifacts:
+        with open(os.path.join(artifacts, "soak-resident.csv"), "w") as table:
+            table.write("presses,resident KiB\n")
+            table.writelines(f"{n},{kib}\n" for n, kib in samples)
     elapsed = time.monotonic() - started
     window.key("alt+F4")
     code = program.wait_exit(session.profile.action_timeout)
     if code != 0:
         raise SoakFailure(f"closing the window ended the program with code {code}: "
                           f"{program.stderr().strip()}")
-    growth = final - (baseline if baseline is not None else final)
-    checks = presses // CHECK_EVERY + (presses % CHECK_EVERY != 0)
+    growth = final - baseline
+    checks = presses // CHECK_EVERY
     figures = (f"{presses} presses held in {elapsed:.0f} s, the window equal to the first of its "
                f"kind at all {checks} checks, window and controls unmoved through {soak.resizes} "
-               f"resizes; resident memory {baseline} KiB after {warmup} presses, {final} KiB at "
-               f"the end ({growth:+d} KiB)")
+               f"resizes; resident memory at its peak over a round of resizes {baseline} KiB "
+               f"after {warmup} presses, {final} KiB at the end ({growth:+d} KiB)")
     if growth >= MAX_GROWTH_KIB:
         raise SoakFailure("memory grew too much: " + figures)
     return figures
@@ -204,8 +211,8 @@ def main():
     parser.add_argument("--platform", choices=sorted(profiles.PROFILES))
     parser.add_argument("--artifacts", help="folder for the pictures of a failed check")
     args = parser.parse_args()
-    if args.presses < CHECK_EVERY:
-        parser.error(f"--presses must be at least {CHECK_EVERY}")
+    if args.presses < 2 * ROUND or args.presses % CHECK_EVERY:
+        parser.error(f"--presses must be a multiple of {CHECK_EVERY}, at least {2 * ROUND}")
     command = profiles.split_command(args.program)
     profile = profiles.choose(args.platform, command)
     if args.artifacts:
