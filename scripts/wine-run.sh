@@ -1,22 +1,32 @@
 #!/bin/sh
 # wine-run.sh PREFIX PROGRAM [ARGUMENT...]: runs a Windows program under Wine (64-bit) in the Wine
-# prefix PREFIX, which it creates on first use, with Wine's own diagnostics off. The Windows build
-# uses it to run its tests; a display must be there (DISPLAY) for programs that open windows.
+# prefix PREFIX, which it makes on first use, with Wine's own diagnostics off. The Windows build
+# runs its tests through it; programs that open windows need a display (DISPLAY).
+# A new prefix is a copy of COORDINATES_WINE_TEMPLATE when that names a prefix made before (its
+# files hard-linked where Wine never writes to them), else made by wineboot.
 set -eu
 prefix=$1
 shift
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
-# No offers to install Mono or Gecko while the prefix is made.
+# No offers to install Mono or Gecko while a prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 loader=/usr/lib/wine/wine64
 
 if [ ! -f "$prefix/.booted" ]; then
   mkdir -p "$(dirname "$prefix")"
-  # Parallel test runs: the first one makes the prefix, the others wait for it.
+  # Parallel runs: the first one makes the prefix, the others wait for it.
   flock "$prefix.lock" sh -c '
     [ -f "$WINEPREFIX/.booted" ] && exit 0
-    "$1" wineboot --init >/dev/null 2>&1
-    touch "$WINEPREFIX/.booted"' sh "$loader"
+    template=${COORDINATES_WINE_TEMPLATE:-}
+    if [ -n "$template" ] && [ -f "$template/.booted" ]; then
+      rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+      cp -a --link "$template/." "$WINEPREFIX/"
+      # The registry is rewritten as the prefix is used.
+      cp --remove-destination "$template"/*.reg "$WINEPREFIX/"
+    else
+      "$1" wineboot --init >/dev/null 2>&1
+      touch "$WINEPREFIX/.booted"
+    fi' sh "$loader"
 fi
 exec "$loader" "$@"

@@ -27,3 +27,14 @@ function(coordinates_embed_resource target name file)
   target_sources(${target} PRIVATE "${script}")
   set_property(SOURCE "${script}" APPEND PROPERTY OBJECT_DEPENDS "${path}")
 endfunction()
+
+# The tests run under Wine (cmake/mingw-w64-x86_64.cmake's emulator) in a Wine prefix of the
+# build's own. Making it takes a while: do it now, once, rather than in the middle of the build.
+if(CMAKE_CROSSCOMPILING_EMULATOR AND COORDINATES_BUILD_TESTS)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 1 wine_prefix)
+  if(NOT EXISTS "${wine_prefix}/.booted")
+    message(STATUS "Making the Wine prefix ${wine_prefix}")
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd.exe /c exit
+                    OUTPUT_QUIET ERROR_QUIET)
+  endif()
+endif()
