@@ -35,3 +35,9 @@ SOAK_PRESSES=${SOAK_PRESSES:-5000} WINE_SOAK_PRESSES=${WINE_SOAK_PRESSES:-1000} 
 
 stage "valgrind memcheck: start, both presses, close"
 "$root/scripts/reliability.sh" memcheck
+
+stage "Windows (Win32/GDI, mingw-w64): build, and test under Wine on a virtual display"
+"$root/scripts/install-deps.sh" windows
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+"$root/scripts/test-windows.sh" -j "$jobs"
