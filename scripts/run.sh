@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Without a display it runs on a virtual one instead, presses
 # each button through real input and saves a screenshot after each press.
+#   ./scripts/run.sh --windows   the same with the Windows build, under Wine
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+platform=linux
+[[ "${1:-}" == --windows ]] && platform=windows
 
-"$root/scripts/install-deps.sh" linux
-cmake --preset linux >/dev/null
-cmake --build --preset linux
-program="$root/build/linux/coordinates"
-
-if [[ -n "${DISPLAY:-}" ]]; then
-  exec "$program"
+"$root/scripts/install-deps.sh" "$platform"
+cmake --preset "$platform" >/dev/null
+cmake --build --preset "$platform"
+if [[ "$platform" == windows ]]; then
+  # In a Wine prefix of its own, copied from the build's: one Wine server serves one display.
+  export COORDINATES_WINE_TEMPLATE="$root/build/windows/wineprefix"
+  program=("$root/scripts/wine-run.sh" "$root/build/windows/run-wineprefix"
+    "$root/build/windows/coordinates.exe")
+  shots="$root/build/screenshots/windows"
+else
+  program=("$root/build/linux/coordinates")
+  shots="$root/build/screenshots"
 fi
 
-shots="$root/build/screenshots"
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "${program[@]}"
+fi
+
 mkdir -p "$shots"
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -25,7 +36,7 @@ openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" "$xvfb" 2>/dev/null || true' EXIT
 
-"$program" &
+"${program[@]}" &
 app=$!
 window=$(xdotool search --sync --name '^Велдрана$' | head -n 1)
 sleep 0.5
@@ -47,4 +58,8 @@ press 196 296 computer "\"Компьютерная система координ
 
 # Close it as a user would: Alt+F4 through the window manager.
 xdotool windowactivate --sync "$window" key alt+F4
-wait "$app"
+status=0
+wait "$app" || status=$?
+# Wine's own processes leave the display after the program.
+[[ "$platform" == windows ]] && WINEPREFIX="$root/build/windows/run-wineprefix" wineserver -w
+exit "$status"
