@@ -12,9 +12,9 @@ class MouseTest(EndToEndCase):
         _, window = self.start()
         client, outer = window.client(), self.x.outer_rect(window.id)
         drawn = {}  # the first picture each button gave, to compare every later one with
-        for press in (1, 1, 2, 1, 2, 2, 1, 2, 1):
+        for step, press in enumerate((1, 1, 2, 1, 2, 2, 1, 2, 1)):
             picture = MATHEMATICAL if press == 1 else COMPUTER
-            with self.subTest(step=len(drawn), press=press):
+            with self.subTest(step=step, press=press):
                 window.press(press)
                 shot = window.wait_picture(picture)
                 image = window.image_of(shot).data
@@ -27,7 +27,7 @@ class MouseTest(EndToEndCase):
                                      button, "a button moved")
                 self.assertEqual(shot.bbox(layout.IMAGE.grown(6), lambda c: c != background),
                                  layout.IMAGE, "the drawing area moved")
-        self.assertNotEqual(drawn[1], drawn[2])
+        self.assertNotEqual(drawn.get(1), drawn.get(2))
 
     def test_a_click_beside_a_button_presses_nothing(self):
         _, window = self.start()

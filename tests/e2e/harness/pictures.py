@@ -43,8 +43,8 @@ MATHEMATICAL = Picture(
         (149, 110),  # the y axis left of the "0" label's cell
     ),
     white=(
-        (25, 96), (25, 104), (75, 96),  # beside the x axis, between ticks
-        (146, 25), (154, 25), (153, 45),  # beside the y axis, above the "50" label
+        (25, 98), (25, 102), (75, 96),  # beside the x axis, between ticks
+        (148, 25), (152, 25), (153, 45),  # beside the y axis, above the "50" label
         (145, 1), (155, 1),  # no tick at the top end of the y axis
         (0, 0), (299, 0), (0, 199), (299, 199),  # corners: nothing left of the black surface
         (75, 0), (75, 1), (0, 75), (1, 75), (125, 5),  # where the computer picture draws
@@ -70,7 +70,7 @@ COMPUTER = Picture(
         (0, 40),  # the y axis below the "0" label's cell
     ),
     white=(
-        (75, 3), (3, 75), (125, 5), (5, 25),  # beside the axes, between ticks
+        (75, 2), (2, 75), (125, 5), (5, 25),  # beside the axes, between ticks
         (299, 199), (299, 100), (150, 199),  # far corner and edges: nothing of the black surface
         (75, 100), (275, 100), (150, 25), (150, 175),  # where the mathematical picture draws
     ),
