@@ -5,7 +5,7 @@
 #   fuzz      build the libFuzzer target of the form reader and loader and run it FUZZ_SECONDS
 #             (60) seconds from the seed corpus; a crashing input is kept in tests/fuzz/regressions
 #   soak      SOAK_PRESSES (10000) presses on the Linux build in a real window; under Wine too,
-#             with WINE_SOAK_PRESSES (1000), when there is a Windows build
+#             WINE_SOAK_PRESSES (2000), when there is a Windows build
 #   memcheck  valgrind memcheck on a start, both presses and close of the Linux build
 # soak and memcheck use the Linux build in LINUX_BUILD (build/linux, which scripts/test.sh builds
 # first), the Wine soak the Windows build in WINDOWS_BUILD (build/windows).
@@ -57,9 +57,13 @@ soak() {
   python3 "$root/tests/reliability/soak.py" --program "$linux_build/coordinates" \
     --presses "${SOAK_PRESSES:-10000}" --artifacts "$linux_build/soak"
   if [[ -f "$windows_build/coordinates.exe" ]]; then
-    python3 "$root/tests/reliability/soak.py" --platform wine \
-      --program "$root/scripts/wine-run.sh $windows_build/wineprefix $windows_build/coordinates.exe" \
-      --presses "${WINE_SOAK_PRESSES:-1000}" --artifacts "$windows_build/soak"
+    # A Wine prefix of its own, copied from the build's: one Wine server serves one display.
+    local prefix="$windows_build/soak-wineprefix"
+    COORDINATES_WINE_TEMPLATE="$windows_build/wineprefix" python3 \
+      "$root/tests/reliability/soak.py" --platform wine \
+      --program "$root/scripts/wine-run.sh $prefix $windows_build/coordinates.exe" \
+      --presses "${WINE_SOAK_PRESSES:-2000}" --artifacts "$windows_build/soak"
+    WINEPREFIX="$prefix" wineserver -w
   else
     echo "soak under Wine skipped: no Windows build in $windows_build"
   fi

@@ -21,23 +21,22 @@ cmake --preset bench
 cmake --build --preset bench -j "$jobs"
 python3 "$root/bench/run.py" --build "$root/build/bench" --quick
 
-# Reliability (scripts/reliability.sh). CI soaks 5,000 presses, 1,000 under Wine; set
-# SOAK_PRESSES=10000 for the full run.
+# Reliability (scripts/reliability.sh). SOAK_PRESSES and WINE_SOAK_PRESSES shorten the soak.
 stage "Sanitizers (asan preset): build and every Linux test"
 "$root/scripts/reliability.sh" asan
 
 stage "Fuzzing the form reader and loader for ${FUZZ_SECONDS:-60} s (fuzz preset)"
 "$root/scripts/reliability.sh" fuzz
 
-stage "Soak in a real window: ${SOAK_PRESSES:-5000} presses, ${WINE_SOAK_PRESSES:-1000} under Wine"
-SOAK_PRESSES=${SOAK_PRESSES:-5000} WINE_SOAK_PRESSES=${WINE_SOAK_PRESSES:-1000} \
-  "$root/scripts/reliability.sh" soak
-
-stage "valgrind memcheck: start, both presses, close"
-"$root/scripts/reliability.sh" memcheck
-
 stage "Windows (Win32/GDI, mingw-w64): build, and test under Wine on a virtual display"
 "$root/scripts/install-deps.sh" windows
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 "$root/scripts/test-windows.sh" -j "$jobs"
+
+# After the Windows stage, so that the soak runs under Wine too.
+stage "Soak in a real window: ${SOAK_PRESSES:-10000} presses, ${WINE_SOAK_PRESSES:-2000} under Wine"
+"$root/scripts/reliability.sh" soak
+
+stage "valgrind memcheck: start, both presses, close"
+"$root/scripts/reliability.sh" memcheck
