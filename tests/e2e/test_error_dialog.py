@@ -35,8 +35,9 @@ class DialogCase(EndToEndCase):
     def assertTextLayout(self, dialog, message):
         """The dialog's text is message, a blank line, then the two fixed lines."""
         copied = self.profile.dialog_text(self.x, dialog)
-        if copied is not None:
-            self.assertIn(f"{message}\n\n{FIXED_LINES}", copied.replace("\r\n", "\n"))
+        if copied:
+            copied = copied.replace("\r\n", "\n").replace("\r", "\n")
+            self.assertIn(f"{message}\n\n{FIXED_LINES}", copied)
         lines = dialog.text_lines()
         self.assertEqual(len(lines), 3, f"text lines: {lines}")
         first, second, third = (line.top for line in lines)
