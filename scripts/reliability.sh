@@ -8,11 +8,11 @@
 #             WINE_SOAK_PRESSES (2000), when there is a Windows build
 #   memcheck  valgrind memcheck on a start, both presses and close of the Linux build
 # soak and memcheck use the Linux build in LINUX_BUILD (build/linux, which scripts/test.sh builds
-# first), the Wine soak the Windows build in WINDOWS_BUILD (build/windows).
+# first), the Wine soak the Windows build in WINDOWS_BUILD (build/windows). JOBS: parallel builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 linux_build=${LINUX_BUILD:-$root/build/linux}
 windows_build=${WINDOWS_BUILD:-$root/build/windows}
 stages=("$@")
