@@ -20,6 +20,8 @@ void Win32Image::SetPicture(platform::Surface* picture) {
 }
 
 void Win32Image::Invalidate() {
+  if (repaintRequested_) return;
+  repaintRequested_ = true;
   // Painted when the message queue is next empty: after the event handler has returned.
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -40,6 +42,7 @@ void Win32Image::Unregister(HINSTANCE instance) {
 }
 
 void Win32Image::OnPaint() {
+  repaintRequested_ = false;
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   RECT client;

@@ -27,4 +27,7 @@ class Win32Image final : public platform::Image {
 
   HWND hwnd_ = nullptr;
   GdiSurface* picture_ = nullptr;
+  // A picture reports every drawing operation; one request per repaint is enough, and under
+  // Wine each is a round trip to its server.
+  bool repaintRequested_ = false;
 };
