@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness.display import VirtualDisplay  # noqa: E402
+
 
 def median_range(values):
     return statistics.median(values), min(values), max(values)
@@ -143,38 +146,12 @@ def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
 
 @contextlib.contextmanager
 def virtual_display():
-    """An X server of our own (black root, so nothing unpainted looks painted) with openbox."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-br",
-         "-nolisten", "tcp"],
-        pass_fds=(write_end,),
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    env = dict(os.environ, DISPLAY=f":{number}")
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    try:
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                   capture_output=True, text=True)
-            if "window id" in probe.stdout:
-                break
-            time.sleep(0.05)
-        else:
-            raise RuntimeError("openbox did not start on the virtual display")
+    """The end-to-end tests' X server with openbox, with a black root window, so that nothing
+    unpainted looks painted."""
+    with VirtualDisplay(xvfb_args=["-br"]) as display:
+        env = display.full_env()
+        env.pop("QT_QPA_PLATFORM", None)
         yield env
-    finally:
-        for process in (wm, xvfb):
-            process.terminate()
-            process.wait()
 
 
 STARTUP_TARGETS = (

@@ -12,8 +12,9 @@ from . import wait
 class VirtualDisplay:
     SIZE = (1024, 768)
 
-    def __init__(self, log_dir=None):
+    def __init__(self, log_dir=None, xvfb_args=()):
         self.log_dir = log_dir
+        self.xvfb_args = list(xvfb_args)
         self.env = {}
         self._processes = []
         self._ready = None
@@ -30,7 +31,7 @@ class VirtualDisplay:
         try:
             self._spawn(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 "%dx%dx24" % self.SIZE, "-nolisten", "tcp", "-noreset"],
+                 "%dx%dx24" % self.SIZE, "-nolisten", "tcp", "-noreset", *self.xvfb_args],
                 "xvfb.log", pass_fds=(write_end,))
             os.close(write_end)
             number = self._read_display_number(read_end, timeout=30)
