@@ -85,6 +85,9 @@ TEST_F(ShownMainWindow, TheFocusedButtonIsTheDefaultOneHoweverItGotTheFocus) {
     FocusControl(kCaption, focused);
     expectFocusOn(focused);
   }
+  // Back where it was when the window is activated again.
+  ActivateAnotherWindowAndBack(kCaption);
+  expectFocusOn(2);
 }
 
 TEST(Win32Application, SaysWhichResourceItDoesNotCarry) {

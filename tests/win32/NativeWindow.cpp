@@ -102,3 +102,16 @@ void FocusControl(const std::string& caption, size_t index) {
   for (size_t i = 0; child && i < index; ++i) child = GetWindow(child, GW_HWNDNEXT);
   if (child) SetFocus(child);
 }
+
+void ActivateAnotherWindowAndBack(const std::string& caption) {
+  HWND window = Find(caption);
+  HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(other, SW_SHOWNORMAL);
+  SetActiveWindow(other);
+  ProcessPendingMessages();
+  SetActiveWindow(window);
+  ProcessPendingMessages();
+  DestroyWindow(other);
+  ProcessPendingMessages();
+}

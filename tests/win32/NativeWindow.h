@@ -39,3 +39,6 @@ void ProcessPendingMessages();
 
 // Gives the focus to the window's control at this index, as a click on it does.
 void FocusControl(const std::string& caption, size_t index);
+
+// Activates another top-level window of this thread, then the window again.
+void ActivateAnotherWindowAndBack(const std::string& caption);
