@@ -13,14 +13,6 @@
 
 namespace {
 
-class ApplicationEnvironment : public testing::Environment {
- public:
-  void SetUp() override { Application.Initialize(); }
-  void TearDown() override { Application.Finalize(); }
-};
-testing::Environment* const kApplication =
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 

@@ -11,14 +11,6 @@
 namespace {
 
 // Needs a display (Wine's): the windows are real ones.
-class ApplicationEnvironment : public testing::Environment {
- public:
-  void SetUp() override { Application.Initialize(); }
-  void TearDown() override { Application.Finalize(); }
-};
-testing::Environment* const kApplication =
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 const char kCaption[] = "Велдрана";
 
 // The main window as start-up makes it, shown.
