@@ -6,8 +6,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from harness import layout, wait  # noqa: E402
-from harness.app import MainWindow  # noqa: E402
+from harness.app import wait_for_main_window  # noqa: E402
 from harness.display import VirtualDisplay  # noqa: E402
 from harness.program import RunningProgram  # noqa: E402
 from harness.xwin import X, Openbox  # noqa: E402
@@ -28,19 +27,8 @@ class Session:
         env = self.profile.program_environment(self.display.full_env(), extra_env or {})
         program = RunningProgram(command, env)
 
-        def found():
-            if not program.running():
-                raise AssertionError(f"the program ended with code {program.process.returncode} "
-                                     f"before showing its window: {program.stderr().strip()}")
-            windows = self.profile.find_windows(self.x.env, layout.CAPTION)
-            return windows[0] if len(windows) == 1 else None
-
         try:
-            window = MainWindow(self.x, wait.until(found, startup_timeout or
-                                                   self.profile.startup_timeout,
-                                                   f'the window "{layout.CAPTION}"'),
-                                self.profile.action_timeout)
-            window.wait_ready()
+            window = wait_for_main_window(self.x, self.profile, program, startup_timeout)
         except BaseException:
             program.stop()
             raise

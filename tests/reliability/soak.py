@@ -23,7 +23,8 @@ import subprocess
 import sys
 import time
 
-from session import Session, wait
+from session import Session
+from harness import wait
 from harness import layout, profile as profiles
 from harness.pictures import COMPUTER, MATHEMATICAL
 

@@ -6,7 +6,8 @@ import signal
 import subprocess
 import unittest
 
-from session import Session, wait
+from session import Session
+from harness import wait
 from harness.config import Config
 from harness.pictures import MATHEMATICAL
 

@@ -4,6 +4,27 @@ from . import layout, wait
 from .screen import Rect
 
 
+def wait_for_main_window(x, profile, program, timeout=None):
+    """The main window of program once it is shown and ready for input; fails at once when the
+    program ends first, and says which windows there were when it times out."""
+    def found():
+        if not program.running():
+            raise AssertionError(f"the program ended with code {program.process.returncode} "
+                                 f"before showing its window: {program.stderr().strip()}")
+        windows = profile.find_windows(x.env, layout.CAPTION)
+        return windows[0] if len(windows) == 1 else None
+
+    try:
+        found_id = wait.until(found, timeout or profile.startup_timeout,
+                              f'the window "{layout.CAPTION}"')
+    except wait.WaitTimeout as timeout_error:
+        raise wait.WaitTimeout(f"{timeout_error} on {x.env['DISPLAY']}; its windows:\n"
+                               + x.window_list()) from None
+    window = MainWindow(x, found_id, profile.action_timeout)
+    window.wait_ready()
+    return window
+
+
 class MainWindow:
     def __init__(self, x, window, timeout):
         self.x = x

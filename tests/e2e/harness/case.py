@@ -6,7 +6,7 @@ import time
 import unittest
 
 from . import layout, wait
-from .app import MainWindow
+from .app import wait_for_main_window
 from .config import Config
 from .display import VirtualDisplay
 from .program import RunningProgram
@@ -54,22 +54,7 @@ class EndToEndCase(unittest.TestCase):
         return program, window
 
     def main_window(self, program):
-        def found():
-            if not program.running():
-                raise AssertionError(f"the program ended with code {program.process.returncode} "
-                                     f"before showing its window: {program.stderr().strip()}")
-            windows = self.profile.find_windows(self.x.env, layout.CAPTION)
-            return windows[0] if len(windows) == 1 else None
-
-        try:
-            found_id = wait.until(found, self.profile.startup_timeout,
-                                  f'the window "{layout.CAPTION}"')
-        except wait.WaitTimeout as timeout:
-            raise wait.WaitTimeout(f"{timeout} on {self.x.env['DISPLAY']}; its windows:\n"
-                                   + self.x.window_list()) from None
-        window = MainWindow(self.x, found_id, self.profile.action_timeout)
-        window.wait_ready()
-        return window
+        return wait_for_main_window(self.x, self.profile, program)
 
     def end(self, program):
         """Stops the program if it still runs and waits until its window is gone."""
