@@ -1,5 +1,6 @@
 #include "Win32Image.h"
 
+#include "WindowClass.h"
 #include "core/Exception.h"
 
 Win32Image::Win32Image(HWND window, const TBounds& bounds) {
@@ -27,14 +28,7 @@ void Win32Image::Invalidate() {
 }
 
 bool Win32Image::Register(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Proc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kClassName;
-  return RegisterClassExW(&windowClass) != 0;
+  return RegisterWindowClass(instance, kClassName, &Proc) != 0;
 }
 
 void Win32Image::Unregister(HINSTANCE instance) {

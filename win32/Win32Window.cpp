@@ -3,6 +3,7 @@
 #include "Utf16.h"
 #include "Win32Button.h"
 #include "Win32Image.h"
+#include "WindowClass.h"
 #include "core/Exception.h"
 
 namespace {
@@ -45,15 +46,7 @@ void Win32Window::Show() {
 }
 
 bool Win32Window::Register(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Proc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kClassName;
-  // No icon: the system's default application icon is shown.
-  classAtom = RegisterClassExW(&windowClass);
+  classAtom = RegisterWindowClass(instance, kClassName, &Proc);
   return classAtom != 0;
 }
 

@@ -10,6 +10,7 @@ add_library(platform_backend STATIC
   win32/Win32Image.cpp
   win32/Win32Process.cpp
   win32/Win32Window.cpp
+  win32/WindowClass.cpp
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_backend PUBLIC comctl32 gdi32 user32)
