@@ -44,6 +44,6 @@ TPublished::Method PublishedMethod(std::string name, void (FormClass::*method)(T
           }};
 }
 
-// Specialised by each form class, next to its methods.
+// Specialised by each form class, beside its class declaration.
 template <class FormClass>
 const TPublished& PublishedOf();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/Exception.h"
-#include "core/NotifyEvent.h"
+#include "core/Application.h"
 
 FaultPlan FaultPlan::FromEnvironment() {
   const char* value = std::getenv("COORDINATES_FAULT");
