@@ -1,3 +1,4 @@
+// What a form class publishes to its form description: fields and handlers by name.
 #pragma once
 
 #include <functional>
