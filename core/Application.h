@@ -1,5 +1,4 @@
-// The application object: start-up, the message loop, the error dialog and how events reach
-// handlers.
+// The application object: start-up, the message loop and the errors that escape handlers.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
-// <windows.h> as this back end uses it: wide-character API, no min/max macros, and none of its
-// macros that would rename the class library's own names.
+// <windows.h> as this back end uses it, safe to include before or after the class library.
 #pragma once
 
+// Wide-character API, no min/max macros, and none of the macros that rename our own names.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
