@@ -3,8 +3,8 @@
 # way its users do, runs the installed program in a real window through real input, and removes
 # it again, checking that nothing of it is left.
 #   ./scripts/check-packages.sh [deb] [windows] [web]   (default: deb windows web)
-# deb needs root or sudo (apt-get). Packages already configured builds: the linux, windows and
-# web presets (web is skipped while CMakePresets.json has no such preset).
+# Installs what it needs first; deb needs root or sudo (apt-get). It builds the linux, windows
+# and web presets' package targets (web is skipped while CMakePresets.json has no web preset).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -39,6 +39,7 @@ drive_in_real_window() {
 }
 
 check_deb() {
+  "$root/scripts/install-deps.sh" linux packaging
   make_package linux
   local version deb unpacked
   version=$(version_of linux)
@@ -72,6 +73,13 @@ check_deb() {
   install_run_remove_deb "$deb"
 }
 
+# Files and folders named after the program outside the package's own paths, where a
+# maintainer script or the program itself would leave them (settings, state, logs).
+named_after_it() {
+  find /etc /opt /srv /usr/local /var "$HOME/.config" "$HOME/.local/share" "$HOME/.cache" \
+    -xdev -iname '*coordinates*' 2>/dev/null | sort
+}
+
 install_run_remove_deb() {
   local deb=$1 status
   # A run that died half-way may have left it installed.
@@ -94,6 +102,9 @@ install_run_remove_deb() {
       [[ -e "$path" ]] && fail "$path is there before the package is installed"
     fi
   done < <(dpkg-deb -c "$deb" | awk '{print substr($1, 1, 1), $6}')
+
+  local named_before
+  named_before=$(named_after_it)
 
   # Removed again however the check ends.
   cleanups+=("${sudo[*]} apt-get remove -y -qq -o DPkg::Lock::Timeout=120 coordinates >/dev/null 2>&1")
@@ -121,10 +132,15 @@ install_run_remove_deb() {
       fail "the folder $path is left after the removal"
     fi
   done
+  local named_after
+  named_after=$(named_after_it)
+  [[ "$named_after" == "$named_before" ]] ||
+    fail "left after the removal:"$'\n'"$(comm -13 <(echo "$named_before") <(echo "$named_after"))"
   echo "installed, ran both pictures in a real window, removed: nothing of it left"
 }
 
 check_windows() {
+  "$root/scripts/install-deps.sh" windows packaging
   make_package windows
   local version zip folder unpacked
   version=$(version_of windows)
