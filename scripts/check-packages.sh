@@ -82,9 +82,9 @@ named_after_it() {
 
 install_run_remove_deb() {
   local deb=$1 status
-  # A run that died half-way may have left it installed.
-  if dpkg-query -W -f='${Status}' coordinates 2>/dev/null | grep -q installed; then
-    echo "coordinates is installed already: removing it first"
+  # A run that died half-way may have left it installed, or its configuration.
+  if [[ "$(dpkg-query -W -f='${Status}' coordinates 2>/dev/null || true)" =~ ^(install|deinstall) ]]; then
+    echo "coordinates is installed already: purging it first"
     "${sudo[@]}" apt-get purge -y -qq coordinates >/dev/null
   fi
   # Each folder of the package, and whether it was there before: those that were stay after
@@ -106,8 +106,8 @@ install_run_remove_deb() {
   local named_before
   named_before=$(named_after_it)
 
-  # Removed again however the check ends.
-  cleanups+=("${sudo[*]} apt-get remove -y -qq -o DPkg::Lock::Timeout=120 coordinates >/dev/null 2>&1")
+  # Gone again however the check ends; the check itself removes it as a user would.
+  cleanups+=("${sudo[*]} apt-get purge -y -qq -o DPkg::Lock::Timeout=120 coordinates >/dev/null 2>&1")
   # apt-get waits at most 120 s for another apt or dpkg run to let go of its lock.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     -o DPkg::Lock::Timeout=120 "$deb" >/dev/null || fail "apt-get install $deb"
