@@ -25,8 +25,13 @@ trap cleanup EXIT
 # The version every package is named after: project() in CMakeLists.txt, as the build read it.
 version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build/$1/CMakeCache.txt"; }
 make_package() {
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j "${JOBS:-4}" --target package >/dev/null
+  local log="$root/build/$1-package.log"
+  mkdir -p "$root/build"
+  if ! { cmake --preset "$1" && cmake --build --preset "$1" -j "${JOBS:-4}" --target package; } \
+    >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    fail "making the $1 package failed (whole log: $log)"
+  fi
 }
 
 # The one use of the end-to-end harness (tests/e2e): its tests of start-up, both pictures by
