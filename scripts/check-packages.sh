@@ -34,12 +34,14 @@ make_package() {
   fi
 }
 
-# The one use of the end-to-end harness (tests/e2e): its tests of start-up, both pictures by
-# mouse and keyboard, and closing, against the program command "$2" on platform "$1".
+# The one use of the end-to-end harness (tests/e2e), through tests/package/drive_installed.py:
+# start-up, both pictures by mouse and keyboard, and closing, against the program command "$2"
+# on platform "$1"; with a fourth argument, the window's screenshots saved in that folder.
 drive_in_real_window() {
-  local platform=$1 program=$2 artifacts=$3
-  python3 "$root/tests/e2e/run_e2e.py" --platform "$platform" --program "$program" \
-    --artifacts "$artifacts" test_geometry test_mouse test_keyboard test_close ||
+  local platform=$1 program=$2 artifacts=$3 screenshots=()
+  [[ -n "${4:-}" ]] && screenshots=(--screenshots "$4")
+  python3 "$root/tests/package/drive_installed.py" --platform "$platform" --program "$program" \
+    --artifacts "$artifacts" "${screenshots[@]}" ||
     fail "the $platform package's program failed in a real window (screenshots: $artifacts)"
 }
 
@@ -121,7 +123,8 @@ install_run_remove_deb() {
   done
   [[ -x /usr/bin/coordinates ]] || fail "/usr/bin/coordinates is not executable"
 
-  drive_in_real_window linux /usr/bin/coordinates "$root/build/linux/packages/e2e"
+  drive_in_real_window linux /usr/bin/coordinates "$root/build/linux/packages/e2e" \
+    "$root/build/linux/packages/screenshots"
 
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq \
     -o DPkg::Lock::Timeout=120 coordinates >/dev/null || fail "apt-get remove coordinates"
