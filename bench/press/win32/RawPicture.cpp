@@ -1,4 +1,5 @@
-#include "RawGdiPictures.h"
+// The raw side of press to picture with Win32: GDI on a DIB section, shown by a plain window.
+#include "bench/press/RawPicture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +28,13 @@ HPEN WidePen(COLORREF color) {
 }
 
 [[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "press_bench_gdi: %s\n", what);
+  std::fprintf(stderr, "press_bench: %s\n", what);
   std::exit(1);
 }
 
 }  // namespace
 
-struct RawGdiPicture::Handles {
+struct RawPicture::Handles {
   HWND window = nullptr;
   HWND image = nullptr;
   BITMAPINFO info{};
@@ -78,7 +79,7 @@ struct RawGdiPicture::Handles {
   }
 };
 
-RawGdiPicture::RawGdiPicture() : handles_(std::make_unique<Handles>()) {
+RawPicture::RawPicture() : handles_(std::make_unique<Handles>()) {
   Handles& h = *handles_;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
@@ -128,7 +129,7 @@ RawGdiPicture::RawGdiPicture() : handles_(std::make_unique<Handles>()) {
   SetTextAlign(h.dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-RawGdiPicture::~RawGdiPicture() {
+RawPicture::~RawPicture() {
   Handles& h = *handles_;
   SelectObject(h.dc, h.originalFont);
   SelectObject(h.dc, h.originalBitmap);
@@ -140,7 +141,7 @@ RawGdiPicture::~RawGdiPicture() {
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
 }
 
-void RawGdiPicture::DrawMathematical() {
+void RawPicture::DrawMathematical() {
   Handles& h = *handles_;
   HPEN white = WidePen(kWhite);
   HPEN red = WidePen(kRed);
@@ -165,7 +166,7 @@ void RawGdiPicture::DrawMathematical() {
   InvalidateRect(h.image, nullptr, FALSE);
 }
 
-void RawGdiPicture::DrawComputer() {
+void RawPicture::DrawComputer() {
   Handles& h = *handles_;
   HPEN white = WidePen(kWhite);
   HPEN red = WidePen(kRed);
@@ -190,7 +191,7 @@ void RawGdiPicture::DrawComputer() {
   InvalidateRect(h.image, nullptr, FALSE);
 }
 
-TColor RawGdiPicture::Pixel(int x, int y) {
+TColor RawPicture::Pixel(int x, int y) {
   GdiFlush();
   const unsigned char* pixel = handles_->bits +
                                static_cast<size_t>(y) * static_cast<size_t>(RowBytes(kWidth)) +
@@ -198,10 +199,14 @@ TColor RawGdiPicture::Pixel(int x, int y) {
   return RGBToColor(pixel[2], pixel[1], pixel[0]);  // stored blue, green, red
 }
 
-std::string RawGdiPicture::FontName() const {
+std::string RawPicture::FontName() const {
   const LOGFONTW& font = handles_->logFont;
   char name[LF_FACESIZE * 3] = {};
   WideCharToMultiByte(CP_UTF8, 0, font.lfFaceName, -1, name, sizeof name, nullptr, nullptr);
   return std::string(name) + " " +
          std::to_string(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight) + " px";
+}
+
+std::string RawPicture::Toolkit() const {
+  return "Win32/GDI";
 }
