@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
+constexpr int kWidth = layout::kImage.width;
+constexpr int kHeight = layout::kImage.height;
 
 // Pixels at fixed places (axis, label cell, corner), read back after each press.
 struct Place {
@@ -119,25 +119,21 @@ int main(int argc, char** argv) {
   RawPicture raw;
   ProcessPendingEvents();
 
+  const auto ourPress = [&](void (TForm1::*click)(TObject*)) -> Press {
+    return [&form, &ours, click] {
+      (form.*click)(nullptr);
+      return ReadBack(ours);
+    };
+  };
+  const auto rawPress = [&](void (RawPicture::*draw)()) -> Press {
+    return [&raw, draw] {
+      (raw.*draw)();
+      return ReadBack(raw);
+    };
+  };
   const Handler handlers[] = {
-      {"Button1Click",
-       [&] {
-         form.Button1Click(nullptr);
-         return ReadBack(ours);
-       },
-       [&] {
-         raw.DrawMathematical();
-         return ReadBack(raw);
-       }},
-      {"Button2Click",
-       [&] {
-         form.Button2Click(nullptr);
-         return ReadBack(ours);
-       },
-       [&] {
-         raw.DrawComputer();
-         return ReadBack(raw);
-       }},
+      {"Button1Click", ourPress(&TForm1::Button1Click), rawPress(&RawPicture::DrawMathematical)},
+      {"Button2Click", ourPress(&TForm1::Button2Click), rawPress(&RawPicture::DrawComputer)},
   };
 
   // Past the first press the canvas keeps its 3-pixel pen, as the raw side always has it.

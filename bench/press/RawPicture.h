@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/startup/Layout.h"
 #include "core/Color.h"
 
 // The raw side of press to picture: a top-level window of its own whose child, at the image
-// control's place, shows a 300 x 200 picture. Both pictures are drawn into it straight with the
+// control's place, shows a picture of its size. Both pictures are drawn into it straight with the
 // toolkit, as a program without our class library would draw them: the same white clear and
 // frame, the same red pen (3 pixels, round ends and joins), the same text cells in the same font,
 // in the same order; then one repaint request. One file per toolkit.

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
+constexpr int kWidth = layout::kImage.width;
+constexpr int kHeight = layout::kImage.height;
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -53,8 +53,8 @@ struct RawPicture::Handles {
 };
 
 RawPicture::RawPicture() : handles_(std::make_unique<Handles>()) {
-  handles_->window.resize(405, 340);
-  handles_->image.setGeometry(48, 31, kWidth, kHeight);
+  handles_->window.resize(layout::kClientWidth, layout::kClientHeight);
+  handles_->image.setGeometry(layout::kImage.left, layout::kImage.top, kWidth, kHeight);
   handles_->window.show();
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
+constexpr int kWidth = layout::kImage.width;
+constexpr int kHeight = layout::kImage.height;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -96,8 +96,9 @@ RawPicture::RawPicture() : handles_(std::make_unique<Handles>()) {
   }
   h.window = CreateWindowExW(0, kWindowClass, L"raw GDI", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                              421, 379, nullptr, nullptr, instance, nullptr);
-  h.image = CreateWindowExW(0, kImageClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, 48, 31,
-                            kWidth, kHeight, h.window, nullptr, instance, nullptr);
+  h.image =
+      CreateWindowExW(0, kImageClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, layout::kImage.left,
+                      layout::kImage.top, kWidth, kHeight, h.window, nullptr, instance, nullptr);
   if (!h.window || !h.image) Fail("cannot create the raw side's windows");
   SetWindowLongPtrW(h.image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&h));
 
