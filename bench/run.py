@@ -38,12 +38,9 @@ def press_report(command, env, name):
 def press_rows(table, report, heading, raw_name, raw_short):
     # One entry per repetition: the mean time per press of each side in that repetition.
     times = {}
-    for run in report["benchmarks"]:
-        if run.get("run_type") != "iteration":
-            continue
-        handler = run["run_name"].split("/")[1]  # press/Button1Click/manual_time
-        times.setdefault((handler, "ours"), []).append(run["ours_us"])
-        times.setdefault((handler, "raw"), []).append(run["raw_us"])
+    for run in report["presses"]:
+        times.setdefault((run["handler"], "ours"), []).append(run["ours_us"])
+        times.setdefault((run["handler"], "raw"), []).append(run["raw_us"])
     table.heading(heading)
     for handler in ("Button1Click", "Button2Click"):
         table.figure(f"{handler}, our layer", times[(handler, "ours")])

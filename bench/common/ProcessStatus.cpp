@@ -1,4 +1,4 @@
-// Sizes of a running process, read from Linux's /proc.
+// Sizes of a running process: the fields of /proc/PROCESS/status.
 #include "ProcessStatus.h"
 
 #include <fstream>

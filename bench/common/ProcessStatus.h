@@ -1,3 +1,4 @@
+// Sizes of a running process, read from Linux's /proc.
 #pragma once
 
 #include <string>

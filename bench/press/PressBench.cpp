@@ -3,8 +3,8 @@
 // of the same size and layout, in the same font (RawPicture). The two sides take turns press by
 // press, either going first in turn, so that whatever the machine does meanwhile hits both alike.
 // The picture is read back inside the measured time on both sides; the repaint itself happens
-// between presses, outside it, on both sides. Prints one JSON line in Google Benchmark's report
-// layout, one entry per handler and repetition with the mean time per press of each side.
+// between presses, outside it, on both sides. Prints one JSON line: per handler and repetition,
+// the mean time per press of each side.
 //
 // press_bench [REPETITIONS [SECONDS_PER_REPETITION]]
 
@@ -100,9 +100,7 @@ bool SamePicture(const char* name, platform::Surface& ours, RawPicture& raw) {
 
 std::string Entry(const char* handler, PairTimes times) {
   char entry[200];
-  std::snprintf(entry, sizeof entry,
-                "{\"run_name\": \"press/%s/manual_time\", \"run_type\": \"iteration\", "
-                "\"ours_us\": %.3f, \"raw_us\": %.3f}",
+  std::snprintf(entry, sizeof entry, "{\"handler\": \"%s\", \"ours_us\": %.3f, \"raw_us\": %.3f}",
                 handler, times.oursMicroseconds, times.rawMicroseconds);
   return entry;
 }
@@ -154,7 +152,7 @@ int main(int argc, char** argv) {
       entries += Entry(handler.name, MeasurePair(handler, seconds));
     }
   }
-  std::printf("{\"context\": {\"toolkit\": \"%s\", \"font\": \"%s\"}, \"benchmarks\": [%s]}\n",
+  std::printf("{\"context\": {\"toolkit\": \"%s\", \"font\": \"%s\"}, \"presses\": [%s]}\n",
               raw.Toolkit().c_str(), raw.FontName().c_str(), entries.c_str());
   return 0;
 }

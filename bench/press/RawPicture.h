@@ -1,3 +1,4 @@
+// The raw side of press to picture: both pictures drawn straight with the toolkit.
 #pragma once
 
 #include <memory>
