@@ -45,6 +45,22 @@ struct ImageWidget final : QWidget {
   QImage picture{kWidth, kHeight, QImage::Format_RGB32};
 };
 
+// One picture: the clear, then `draw` with the red pen set and the application font's metrics;
+// then the repaint request.
+template <class Draw>
+void Paint(ImageWidget& image, Draw draw) {
+  {
+    QPainter painter(&image.picture);
+    painter.setFont(QApplication::font());
+    const QFontMetrics metrics(painter.font());
+    Clear(painter);
+    const QPen red = WidePen(kRed);
+    painter.setPen(red);
+    draw(painter, metrics, red);
+  }
+  image.update();
+}
+
 }  // namespace
 
 struct RawPicture::Handles {
@@ -61,13 +77,7 @@ RawPicture::RawPicture() : handles_(std::make_unique<Handles>()) {
 RawPicture::~RawPicture() = default;
 
 void RawPicture::DrawMathematical() {
-  {
-    QPainter painter(&handles_->image.picture);
-    painter.setFont(QApplication::font());
-    const QFontMetrics metrics(painter.font());
-    Clear(painter);
-    const QPen red = WidePen(kRed);
-    painter.setPen(red);
+  Paint(handles_->image, [](QPainter& painter, const QFontMetrics& metrics, const QPen& red) {
     painter.drawLine(0, 100, 300, 100);
     painter.drawLine(150, 0, 150, 200);
     for (int x = 0; x <= 300; x += 50) {
@@ -80,18 +90,11 @@ void RawPicture::DrawMathematical() {
       painter.drawLine(145, y, 155, y);
       Label(painter, metrics, 155, y - 15, 100 - y);
     }
-  }
-  handles_->image.update();
+  });
 }
 
 void RawPicture::DrawComputer() {
-  {
-    QPainter painter(&handles_->image.picture);
-    painter.setFont(QApplication::font());
-    const QFontMetrics metrics(painter.font());
-    Clear(painter);
-    const QPen red = WidePen(kRed);
-    painter.setPen(red);
+  Paint(handles_->image, [](QPainter& painter, const QFontMetrics& metrics, const QPen& red) {
     painter.drawLine(0, 0, 0, 200);
     painter.drawLine(0, 0, 300, 0);
     for (int x = 0; x <= 300; x += 50) {
@@ -104,8 +107,7 @@ void RawPicture::DrawComputer() {
       painter.drawLine(0, y, 10, y);
       Label(painter, metrics, 10, y, y);
     }
-  }
-  handles_->image.update();
+  });
 }
 
 TColor RawPicture::Pixel(int x, int y) {

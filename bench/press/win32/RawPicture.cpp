@@ -68,6 +68,24 @@ struct RawPicture::Handles {
     Rectangle(dc, 0, 0, kWidth, kHeight);
   }
 
+  // One picture: the clear, then `draw` with the red pen and black text on white selected; then
+  // the pens go and the one repaint request.
+  template <class Draw>
+  void Paint(Draw draw) {
+    HPEN white = WidePen(kWhite);
+    HPEN red = WidePen(kRed);
+    HGDIOBJ original = GetCurrentObject(dc, OBJ_PEN);
+    Clear(white);
+    SelectObject(dc, red);
+    SetTextColor(dc, kBlack);
+    SetBkColor(dc, kWhite);
+    draw();
+    SelectObject(dc, original);
+    DeleteObject(white);
+    DeleteObject(red);
+    InvalidateRect(image, nullptr, FALSE);
+  }
+
   void Line(int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -144,52 +162,34 @@ RawPicture::~RawPicture() {
 
 void RawPicture::DrawMathematical() {
   Handles& h = *handles_;
-  HPEN white = WidePen(kWhite);
-  HPEN red = WidePen(kRed);
-  HGDIOBJ original = GetCurrentObject(h.dc, OBJ_PEN);
-  h.Clear(white);
-  SelectObject(h.dc, red);
-  SetTextColor(h.dc, kBlack);
-  SetBkColor(h.dc, kWhite);
-  h.Line(0, 100, 300, 100);
-  h.Line(150, 0, 150, 200);
-  for (int x = 0; x <= 300; x += 50) {
-    h.Line(x, 95, x, 105);
-    h.Label(x, 105, x - 150);
-  }
-  for (int y = 50; y <= 250; y += 50) {
-    h.Line(145, y, 155, y);
-    h.Label(155, y - 15, 100 - y);
-  }
-  SelectObject(h.dc, original);
-  DeleteObject(white);
-  DeleteObject(red);
-  InvalidateRect(h.image, nullptr, FALSE);
+  h.Paint([&h] {
+    h.Line(0, 100, 300, 100);
+    h.Line(150, 0, 150, 200);
+    for (int x = 0; x <= 300; x += 50) {
+      h.Line(x, 95, x, 105);
+      h.Label(x, 105, x - 150);
+    }
+    for (int y = 50; y <= 250; y += 50) {
+      h.Line(145, y, 155, y);
+      h.Label(155, y - 15, 100 - y);
+    }
+  });
 }
 
 void RawPicture::DrawComputer() {
   Handles& h = *handles_;
-  HPEN white = WidePen(kWhite);
-  HPEN red = WidePen(kRed);
-  HGDIOBJ original = GetCurrentObject(h.dc, OBJ_PEN);
-  h.Clear(white);
-  SelectObject(h.dc, red);
-  SetTextColor(h.dc, kBlack);
-  SetBkColor(h.dc, kWhite);
-  h.Line(0, 0, 0, 200);
-  h.Line(0, 0, 300, 0);
-  for (int x = 0; x <= 300; x += 50) {
-    h.Line(x, 0, x, 10);
-    h.Label(x, 10, x);
-  }
-  for (int y = 50; y <= 250; y += 50) {
-    h.Line(0, y, 10, y);
-    h.Label(10, y, y);
-  }
-  SelectObject(h.dc, original);
-  DeleteObject(white);
-  DeleteObject(red);
-  InvalidateRect(h.image, nullptr, FALSE);
+  h.Paint([&h] {
+    h.Line(0, 0, 0, 200);
+    h.Line(0, 0, 300, 0);
+    for (int x = 0; x <= 300; x += 50) {
+      h.Line(x, 0, x, 10);
+      h.Label(x, 10, x);
+    }
+    for (int y = 50; y <= 250; y += 50) {
+      h.Line(0, y, 10, y);
+      h.Label(10, y, y);
+    }
+  });
 }
 
 TColor RawPicture::Pixel(int x, int y) {
