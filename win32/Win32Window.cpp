@@ -98,7 +98,11 @@ void Win32Window::OnCommand(WORD id, WORD code, HWND control) {
   // Enter with no default button asks for IDOK: it clicks the focused button. Escape's IDCANCEL
   // is answered by no control, so it does nothing.
   if (id == IDOK && !control) control = GetFocus();
-  if (code != BN_CLICKED || !IsChild(hwnd_, control)) return;
+  if (!IsChild(hwnd_, control)) return;
+  // Remembered at once: by the time the window is deactivated (minimised in Wine's virtual
+  // desktop, for one) the focus may have left it already, and activation gives it back.
+  if (code == BN_SETFOCUS) lastFocus_ = control;
+  if (code != BN_CLICKED) return;
   if (Win32Button* button = Win32Button::FromHandle(control)) button->Click();
 }
 
