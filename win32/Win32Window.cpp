@@ -24,7 +24,10 @@ Win32Window::Win32Window(const platform::WindowParams& params, HFONT font)
       CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle,
                       params.position.X, params.position.Y, outer.right - outer.left,
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!hwnd_) throw Exception("cannot create a window");
+  // A top-level window of our own registered class fails to be made when there is no display
+  // to put it on (Wine with no X server, for one): the main window's creation is where that
+  // shows, so that no window needs to be made just to find out.
+  if (!hwnd_) throw Exception("no display to show windows on");
 }
 
 Win32Window::~Win32Window() {
