@@ -233,14 +233,16 @@ def startup_under_wine(root, build, windows_build, table, runs, warmups):
     with virtual_display() as env:
         server_env = dict(env, WINEPREFIX=prefix)
         try:
-            # The prefix made and one server up before the first run, so that no run pays for them.
-            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env,
-                           capture_output=True, timeout=300, check=True)
-            # Not captured: a server it starts would hold the pipes open.
-            subprocess.run(["wineserver", "-p"], env=server_env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env,
-                           capture_output=True, timeout=300, check=True)
+            # The prefix made and one server up, with Wine's own background processes, before the
+            # first run, so that no run pays for them. Not captured: the server and those
+            # processes would hold the pipes open.
+            quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                     "stderr": subprocess.DEVNULL}
+            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env, timeout=300,
+                           check=True, **quiet)
+            subprocess.run(["wineserver", "-p"], env=server_env, timeout=60, **quiet)
+            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env, timeout=300,
+                           check=True, **quiet)
 
             def run_one(exe):
                 result = subprocess.run(
