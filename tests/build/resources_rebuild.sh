@@ -9,8 +9,8 @@ build_limit=300  # seconds for one build of the copy
 
 rm -rf "$work"
 mkdir -p "$work/tree"
-(cd "$source_dir" && tar cf - CMakeLists.txt app cmake core qt resources scripts Unit1 win32) |
-  (cd "$work/tree" && tar xf -)
+# The whole tree but its builds and history.
+(cd "$source_dir" && tar cf - --exclude=./build --exclude=./.git .) | (cd "$work/tree" && tar xf -)
 
 build() {
   if ! timeout "$build_limit" cmake --build "$work/build" --target coordinates >"$work/build.log" 2>&1; then
