@@ -21,7 +21,7 @@ class RecordingSurface final : public platform::Surface {
   void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
   // "Text 0,105 '-150' 000000 on FFFFFF"
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
-  // 7 pixels a byte by 13: a size no real font has, so that nothing can lean on it.
+  // A made-up size: 7 pixels a byte by 13.
   TSize TextExtent(std::string_view utf8) override;
   TColor Pixel(int, int) override { return clBlack; }
 
