@@ -153,6 +153,70 @@ def startup_and_memory(build, table, runs, warmups):
                 goal=1.10)
 
 
+# --- start-up under Wine ------------------------------------------------------------------------
+
+WINE_STARTUP_TARGETS = (
+    ("coordinates.exe", "coordinates.exe"),
+    ("bare Win32 window", os.path.join("bench", "bare_win32_window.exe")),
+)
+
+
+def startup_under_wine(root, build, windows_build, table, runs, warmups):
+    """coordinates.exe against a bare Win32 window with the same three controls, both under Wine
+    on the same display with one Wine server kept up, taking turns round by round."""
+    heading = "start-up to a painted window under Wine (Win32 back end), ms"
+    exes = [os.path.join(windows_build or "", exe) for _, exe in WINE_STARTUP_TARGETS]
+    if not windows_build or not all(map(os.path.isfile, exes)) or not shutil.which("wine"):
+        table.heading(heading)
+        table.row("bare Win32 window comparison", "NOT MEASURED: no Windows build")
+        return
+    prefix = os.path.abspath(os.path.join(windows_build, "wineprefix"))
+    wine_run = os.path.join(root, "scripts", "wine-run.sh")
+    samples = {name: [] for name, _ in WINE_STARTUP_TARGETS}
+    with virtual_display() as env:
+        server_env = dict(env, WINEPREFIX=prefix)
+        try:
+            # The prefix made and one server up, with Wine's own background processes, before the
+            # first run, so that no run pays for them. Not captured: the server and those
+            # processes would hold the pipes open.
+            quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                     "stderr": subprocess.DEVNULL}
+            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env, timeout=300,
+                           check=True, **quiet)
+            subprocess.run(["wineserver", "-p"], env=server_env, timeout=60, **quiet)
+            subprocess.run([wine_run, prefix, "cmd.exe", "/c", "exit"], env=env, timeout=300,
+                           check=True, **quiet)
+
+            def run_one(exe):
+                result = subprocess.run(
+                    [os.path.join(build, "bench", "startup_probe"), wine_run, prefix,
+                     os.path.join(windows_build, exe)],
+                    env=env, capture_output=True, text=True, timeout=60)
+                lines = result.stdout.strip().splitlines()
+                figures = json.loads(lines[-1]) if lines else {"error": "no output"}
+                if result.returncode != 0 or "error" in figures or figures["exit_code"] != 0:
+                    raise RuntimeError(f"start-up of {exe} under Wine: {result.stdout.strip()} "
+                                       f"{result.stderr}")
+                return figures
+
+            for _ in range(warmups):
+                for _, exe in WINE_STARTUP_TARGETS:
+                    run_one(exe)
+            for run in range(runs):
+                order = WINE_STARTUP_TARGETS[run % 2:] + WINE_STARTUP_TARGETS[:run % 2]
+                for name, exe in order:
+                    samples[name].append(run_one(exe))
+        finally:
+            subprocess.run(["wineserver", "-k"], env=server_env, capture_output=True, timeout=60)
+
+    table.heading(heading)
+    for name, _ in WINE_STARTUP_TARGETS:
+        table.figure(name, [s["painted_ms"] for s in samples[name]])
+    table.ratio("start-up coordinates.exe vs bare Win32 window under Wine",
+                paired_ratio(samples, "painted_ms", "coordinates.exe", "bare Win32 window"),
+                goal=1.03)
+
+
 # --- size ---------------------------------------------------------------------------------------
 
 SYSTEM_DLLS = {
@@ -253,6 +317,8 @@ def main():
     parser.add_argument("--build", required=True, help="the bench build directory")
     parser.add_argument("--windows-build", help="a Windows build directory, if there is one")
     parser.add_argument("--runs", type=int, default=50, help="rounds of start-up runs")
+    parser.add_argument("--wine-runs", type=int, default=30,
+                        help="rounds of start-up runs under Wine")
     parser.add_argument("--quick", action="store_true", help="a short smoke run (seconds)")
     args = parser.parse_args()
 
@@ -265,6 +331,8 @@ def main():
                          seconds=0.05 if quick else 0.2)
     startup_and_memory(args.build, table, runs=2 if quick else args.runs,
                        warmups=1 if quick else 2)
+    startup_under_wine(root, args.build, args.windows_build, table,
+                       runs=2 if quick else args.wine_runs, warmups=1 if quick else 2)
     sizes(args.build, args.windows_build, table)
     scale(args.build, table, runs=1 if quick else 5)
     table.heading(machine(context))

@@ -44,9 +44,16 @@ void TApplication::AddForm(std::unique_ptr<TForm> form, const TPublished& publis
 }
 
 void TApplication::Run() {
-  if (!mainForm_) return;
-  mainForm_->Show();
-  Platform().Run();
+  try {
+    if (mainForm_) {
+      mainForm_->Show();
+      Platform().Run();
+    }
+  } catch (const std::exception& error) {
+    Fail(error.what());
+  } catch (...) {
+    Fail("Unknown error");
+  }
   Finalize();
 }
 
@@ -66,8 +73,9 @@ void TApplication::HandleException(const std::string& message) {
   if (answer == platform::ErrorAnswer::Kill) platform::Halt(kErrorExitCode);
 }
 
-void TApplication::Fail(const std::string& message) const {
+void TApplication::Fail(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", Title().c_str(), message.c_str());
+  Finalize();
   platform::Halt(kErrorExitCode);
 }
 

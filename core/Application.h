@@ -25,7 +25,9 @@ class TApplication : public TComponent {
     Reference = form.get();
     AddForm(std::move(form), PublishedOf<FormClass>());
   }
-  // Shows the main form, processes messages until it closes, then finalises.
+  // Shows the main form, processes messages until it closes, then finalises. A failure of the
+  // windowing system on the way (a window or control it cannot make) is reported on stderr and
+  // ends the program with code 1, finalised all the same.
   void Run();
   // Frees the forms, then the connection to the windowing system. The toolkit cannot be torn
   // down from static destructors, so this runs at the end of Run (tests call it themselves).
@@ -44,7 +46,8 @@ class TApplication : public TComponent {
 
  private:
   void AddForm(std::unique_ptr<TForm> form, const TPublished& published);
-  [[noreturn]] void Fail(const std::string& message) const;
+  // Says what failed in one line on stderr, finalises and ends the program with code 1.
+  [[noreturn]] void Fail(const std::string& message);
 
   std::unique_ptr<platform::Application> platform_;
   TForm* mainForm_ = nullptr;

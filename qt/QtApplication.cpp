@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,7 +48,9 @@ class QtApplication final : public platform::Application {
   ~QtApplication() override { toolkitAlive = false; }
 
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
-    return std::make_unique<QtWindow>(params);
+    auto window = std::make_unique<QtWindow>(params);
+    if (!mainWindow_) mainWindow_ = window->TopLevel();
+    return window;
   }
 
   void Run() override { app_->exec(); }
@@ -58,7 +61,9 @@ class QtApplication final : public platform::Application {
     QString lines = QString::fromUtf8(text.c_str());
     lines.replace('\r', '\n');
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()), lines,
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+                    QMessageBox::Ok | QMessageBox::Cancel, mainWindow_);
+    // A message that looks like markup is still shown as it is, line breaks and all.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? platform::ErrorAnswer::Ignore
@@ -79,6 +84,7 @@ class QtApplication final : public platform::Application {
   int argc_ = 1;
   char* argv_[2] = {argv0_.data(), nullptr};
   std::unique_ptr<QApplication> app_;
+  QPointer<QWidget> mainWindow_;  // the first window made: the error dialog's parent
 };
 
 }  // namespace

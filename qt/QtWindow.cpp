@@ -20,6 +20,10 @@ class QtWindow::Widget final : public QWidget {
   std::function<void()> onClose_;
 };
 
+QWidget* QtWindow::TopLevel() const {
+  return widget_.get();
+}
+
 QtWindow::QtWindow(const platform::WindowParams& params)
     : widget_(std::make_unique<Widget>(params.onClose)) {
   widget_->setWindowTitle(QString::fromUtf8(params.caption.c_str()));

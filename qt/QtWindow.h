@@ -17,6 +17,8 @@ class QtWindow final : public platform::Window {
   std::unique_ptr<platform::Image> CreateImage(const TBounds& bounds) override;
   void Show() override;
 
+  QWidget* TopLevel() const;
+
  private:
   class Widget;
   std::unique_ptr<Widget> widget_;

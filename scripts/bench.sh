@@ -18,7 +18,7 @@ if cmake --list-presets 2>/dev/null | grep -q '"windows"' &&
   command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   if cmake --preset windows -B "$root/build/bench-windows" -DCOORDINATES_BUILD_TESTS=OFF \
     -DCOORDINATES_BUILD_BENCHMARKS=ON >/dev/null &&
-    cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates press_bench_gdi \
+    cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates press_bench_gdi bare_win32_window \
       >/dev/null; then
     windows=(--windows-build "$root/build/bench-windows")
   else

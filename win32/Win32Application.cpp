@@ -11,15 +11,6 @@
 
 namespace {
 
-// Whether a top-level window can be made: not under Wine without an X display, for one.
-bool CanMakeWindows(HINSTANCE instance) {
-  HWND probe = CreateWindowExW(0, Win32Image::kClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                               nullptr, instance, nullptr);
-  if (!probe) return false;
-  DestroyWindow(probe);
-  return true;
-}
-
 class Win32Application final : public platform::Application {
  public:
   Win32Application() : instance_(GetModuleHandleW(nullptr)) {
@@ -29,10 +20,6 @@ class Win32Application final : public platform::Application {
     if (!Win32Window::Register(instance_) || !Win32Image::Register(instance_)) {
       Unregister();
       throw Exception("cannot register the window classes");
-    }
-    if (!CanMakeWindows(instance_)) {
-      Unregister();
-      throw Exception("no display to show windows on");
     }
     font_ = CreateMessageFont();
   }

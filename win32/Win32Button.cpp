@@ -8,10 +8,11 @@ Win32Button::Win32Button(HWND window, int id, HFONT font, const platform::Button
     : onClick_(params.onClick) {
   const TBounds& b = params.bounds;
   hwnd_ = CreateWindowExW(0, L"BUTTON", ToUtf16(params.caption).c_str(),
-                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, b.Left, b.Top,
-                          b.Width, b.Height, window, reinterpret_cast<HMENU>(INT_PTR{id}),
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, b.Left,
+                          b.Top, b.Width, b.Height, window, reinterpret_cast<HMENU>(INT_PTR{id}),
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) throw Exception("cannot create a button");
+  // BS_NOTIFY: the window hears of every focus change (BN_SETFOCUS), by mouse as well as by key.
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   // Subclassed to follow the focus with the default-button look.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -25,7 +25,10 @@ Win32Window::Win32Window(const platform::WindowParams& params, HFONT font)
       CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle,
                       params.position.X, params.position.Y, outer.right - outer.left,
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!hwnd_) throw Exception("cannot create a window");
+  // A top-level window of our own registered class fails to be made when there is no display
+  // to put it on (Wine with no X server, for one): the main window's creation is where that
+  // shows, so that no window needs to be made just to find out.
+  if (!hwnd_) throw Exception("no display to show windows on");
 }
 
 Win32Window::~Win32Window() {
@@ -99,7 +102,11 @@ void Win32Window::OnCommand(WORD id, WORD code, HWND control) {
   // Enter with no default button asks for IDOK: it clicks the focused button. Escape's IDCANCEL
   // is answered by no control, so it does nothing.
   if (id == IDOK && !control) control = GetFocus();
-  if (code != BN_CLICKED || !IsChild(hwnd_, control)) return;
+  if (!IsChild(hwnd_, control)) return;
+  // Remembered at once: by the time the window is deactivated (minimised in Wine's virtual
+  // desktop, for one) the focus may have left it already, and activation gives it back.
+  if (code == BN_SETFOCUS) lastFocus_ = control;
+  if (code != BN_CLICKED) return;
   if (Win32Button* button = Win32Button::FromHandle(control)) button->Click();
 }
 

@@ -29,6 +29,17 @@ function(coordinates_embed_resource target name file)
   set_property(SOURCE "${script}" APPEND PROPERTY OBJECT_DEPENDS "${path}")
 endfunction()
 
+# Adds the resource script SCRIPT to TARGET. windres tells the build nothing of the files a script
+# pulls in, so they are named here (INPUTS...), and an edit of one of them rebuilds the target.
+function(coordinates_add_resource_script target script)
+  get_filename_component(path "${script}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+  target_sources(${target} PRIVATE "${path}")
+  foreach(input IN LISTS ARGN)
+    get_filename_component(input "${input}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+    set_property(SOURCE "${path}" TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS "${input}")
+  endforeach()
+endfunction()
+
 # The tests run under Wine (cmake/mingw-w64-x86_64.cmake's emulator) in a Wine prefix of the
 # build's own. Making it takes a while: do it now, once, rather than in the middle of the build.
 if(CMAKE_CROSSCOMPILING_EMULATOR AND COORDINATES_BUILD_TESTS)

@@ -1,8 +1,9 @@
-// Start-up to a painted window, measured from outside the program. Starts PROGRAM without
-// arguments, waits through X until its 405 x 340 top-level window is mapped and painted with both
-// buttons showing, reads the program's peak resident set a moment later, then closes the window
-// as the window manager's close button does and waits for the program to end. Prints one JSON
-// line; ends with code 1 when a step does not happen in time.
+// Start-up to a painted window, measured from outside the program. Starts PROGRAM (with the
+// arguments given after it, e.g. a program under wine-run.sh), waits through X until its 405 x 340
+// top-level window is mapped and painted with both buttons showing, reads the program's peak
+// resident set a moment later, then closes the window as the window manager's close button does and
+// waits for the program to end. Prints one JSON line; ends with code 1 when a step does not happen
+// in time.
 
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -36,10 +37,10 @@ double Ms(Clock::time_point from, Clock::time_point to) {
 
 class Child {
  public:
-  explicit Child(const char* program) {
+  explicit Child(char** command) {
     pid_ = fork();
     if (pid_ == 0) {
-      execl(program, program, static_cast<char*>(nullptr));
+      execv(command[0], command);
       _exit(127);
     }
   }
@@ -140,8 +141,8 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
   XSync(display, False);
 
   const Clock::time_point start = Clock::now();
-  Child child(argv[1]);
+  Child child(argv + 1);
   if (!child.Started()) return Fail("cannot start the program");
   const Window window = WaitForMappedWindow(display, child, start + milliseconds(10000));
   if (window == None) {

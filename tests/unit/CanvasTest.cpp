@@ -3,57 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSurface.h"
 #include "core/Canvas.h"
 #include "core/Exception.h"
 
 namespace {
-
-// Records what the canvas asks of its surface.
-class RecordingSurface final : public platform::Surface {
- public:
-  explicit RecordingSurface(std::vector<std::string>& log, bool canDraw = true)
-      : log_(log), canDraw_(canDraw) {}
-
-  TSize Size() const override { return {300, 200}; }
-  bool CanDraw() override { return canDraw_; }
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override {
-    Log("Rectangle " + Numbers({x1, y1, x2, y2}) + Pen(pen) + " brush " + Hex(brush));
-  }
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override {
-    Log("Line " + Numbers({from.X, from.Y, to.X, to.Y}) + Pen(pen));
-  }
-  void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override {
-    Log("Text " + Numbers({at.X, at.Y}) + " '" + std::string(utf8) + "' " + Hex(color) + " on " +
-        Hex(background));
-  }
-  TSize TextExtent(std::string_view utf8) override {
-    return {static_cast<int>(utf8.size()) * 7, 13};
-  }
-  TColor Pixel(int, int) override { return clBlack; }
-
- private:
-  void Log(const std::string& entry) { log_.push_back(entry); }
-  static std::string Numbers(std::initializer_list<int> values) {
-    std::string text;
-    for (int value : values) {
-      if (!text.empty()) text += ',';
-      text += std::to_string(value);
-    }
-    return text;
-  }
-  static std::string Pen(const platform::PenState& pen) {
-    return " pen " + Hex(pen.color) + "/" + std::to_string(pen.width);
-  }
-  static std::string Hex(TColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));
-    return text;
-  }
-
-  std::vector<std::string>& log_;
-  bool canDraw_;
-};
 
 struct CanvasFixture : testing::Test {
   std::vector<std::string> drawn;
