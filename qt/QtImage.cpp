@@ -1,10 +1,14 @@
 #include "QtImage.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "QtImageAccessible.h"
 
 QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
+  InstallImageAccessibility();
 }
 
 void QtImage::SetPicture(platform::Surface* picture) {
@@ -18,8 +22,23 @@ void QtImage::Invalidate() {
   update();
 }
 
+void QtImage::SetAccessibleText(std::function<platform::AccessibleText()> describe) {
+  describe_ = std::move(describe);
+}
+
+platform::AccessibleText QtImage::Describe() const {
+  return describe_ ? describe_() : platform::AccessibleText{};
+}
+
 void QtImage::paintEvent(QPaintEvent* /*event*/) {
   repaintRequested_ = false;
+  if (QAccessible::isActive()) {
+    // Once per picture change: a screen reader asks again when it cares.
+    for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+      QAccessibleEvent event(this, change);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
   if (!picture_) return;
   QPainter painter(this);
   painter.drawImage(0, 0, picture_->Image());
