@@ -3,12 +3,12 @@
 #include <QAccessible>
 #include <QPainter>
 
-#include "QtImageAccessible.h"
+#include "QtAccessible.h"
 
 QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
-  InstallImageAccessibility();
+  InstallAccessibility();
 }
 
 void QtImage::SetPicture(platform::Surface* picture) {

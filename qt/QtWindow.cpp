@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "QtAccessible.h"
 #include "QtButton.h"
 #include "QtImage.h"
 
@@ -21,6 +22,7 @@ class QtWindow::Widget final : public QWidget {
 
 QtWindow::QtWindow(const platform::WindowParams& params)
     : widget_(std::make_unique<Widget>(params.onClose)) {
+  InstallAccessibility();
   widget_->setWindowTitle(QString::fromUtf8(params.caption.c_str()));
   widget_->resize(params.clientSize.Width, params.clientSize.Height);
   // A top-level widget's position is that of its frame.

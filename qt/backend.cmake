@@ -7,7 +7,7 @@ add_library(platform_backend STATIC
   qt/QtApplication.cpp
   qt/QtButton.cpp
   qt/QtImage.cpp
-  qt/QtImageAccessible.cpp
+  qt/QtAccessible.cpp
   qt/QtProcess.cpp
   qt/QtSurface.cpp
   qt/QtWindow.cpp

@@ -1,5 +1,5 @@
-// What Qt's accessibility (AT-SPI on Linux) reports of an image control.
-#include "QtImageAccessible.h"
+// What Qt's accessibility (AT-SPI on Linux) reports of our windows and image controls.
+#include "QtAccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -21,17 +21,20 @@ class ImageAccessible final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ImageFactory(const QString& /*className*/, QObject* object) {
-  // QtImage declares no meta-object of its own, so its class name is QWidget's: test the type.
-  auto* image = dynamic_cast<QtImage*>(object);
-  return image ? new ImageAccessible(image) : nullptr;
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  // Neither our window nor QtImage declares a meta-object of its own: both are QWidgets to Qt.
+  if (className != QLatin1String("QWidget")) return nullptr;
+  if (auto* image = dynamic_cast<QtImage*>(object)) return new ImageAccessible(image);
+  auto* widget = static_cast<QWidget*>(object);
+  if (widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
+  return nullptr;
 }
 
 }  // namespace
 
-void InstallImageAccessibility() {
+void InstallAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(ImageFactory);
+    QAccessible::installFactory(Factory);
     return true;
   }();
   (void)installed;
