@@ -50,7 +50,7 @@ class WaylandCase(unittest.TestCase):
         return program, program.wait_window()
 
     def click(self, window, control):
-        self.inputs.click(*window.centre_of(control))
+        window.click(self.inputs, control)
 
     def assertEnds(self, program, code, limit=END_LIMIT):
         started = time.monotonic()

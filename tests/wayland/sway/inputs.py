@@ -35,12 +35,9 @@ class Inputs:
             raise AssertionError(f"wtype failed ({result.returncode}): "
                                  f"{result.stderr.decode(errors='replace')}")
 
-    def click(self, x, y):
-        """A left click at (x, y) of the compositor's layout."""
-        self._pointer(f"move {x} {y}")
+    def click(self):
+        """A left click where the pointer is."""
         self._pointer("click")
-        # The compositor draws the cursor into its output, and so into screenshots: out of the way.
-        self._pointer("move 0 0")
 
     def move(self, x, y):
         self._pointer(f"move {x} {y}")

@@ -35,7 +35,9 @@ class Program:
                                      f"before its window showed: {self.stderr()}")
             views = [v for v in self.views() if v.get("name") == layout.CAPTION and v["visible"]]
             return views and views[0]["rect"]["width"] > 0 and views[0]
-        return Window(self, until(shown, STARTUP_TIMEOUT, f"the window \"{layout.CAPTION}\""))
+        window = Window(self, until(shown, STARTUP_TIMEOUT, f"the window \"{layout.CAPTION}\""))
+        until(window.painted, STARTUP_TIMEOUT, "the window's first paint on the screen")
+        return window
 
     def running(self):
         return self.process.poll() is None
@@ -71,6 +73,13 @@ class Window:
     def shot(self):
         return grab(self.program.sway).sub(self.client)
 
+    def painted(self):
+        """Whether both buttons show on the window's background."""
+        shot = self.shot()
+        background = shot.pixel(*layout.BACKGROUND_SPOT)
+        return all(shot.any_pixel(button, lambda c: c != background)
+                   for button in (layout.BUTTON1, layout.BUTTON2))
+
     def image(self):
         return self.shot().sub(layout.IMAGE)
 
@@ -84,6 +93,36 @@ class Window:
             until(drawn, ACTION_TIMEOUT, f"the {picture.name} picture", interval=0.2)
         except AssertionError as error:
             raise AssertionError(f"{error}: {failures[:5]}") from None
+
+    def click(self, inputs, control):
+        """A left click in the middle of a control of the window.
+
+        Qt loses a click that comes too soon after the pointer entered its window, so on a button
+        it waits until the button shows the pointer over it (its left part, clear of the cursor).
+        """
+        x, y = self.centre_of(control)
+        if control in (layout.BUTTON1, layout.BUTTON2):
+            part = Rect(control.left + 2, control.top + 2, control.width // 3, control.height - 4)
+            away = self.shot().crop(part)
+            inputs.move(x, y)
+            until(lambda: self.shot().crop(part) != away, ACTION_TIMEOUT,
+                  "the button to show the pointer over it", interval=0.02)
+        else:
+            inputs.move(x, y)
+        inputs.click()
+        # The compositor draws the cursor into its output, and so into screenshots: out of the
+        # way, and the window's look settled without it, for the next click's comparison.
+        inputs.move(0, 0)
+        if control in (layout.BUTTON1, layout.BUTTON2):
+            looks = [None]
+
+            def settled():
+                look = self.shot().crop(part)
+                steady = look == looks[0]
+                looks[0] = look
+                return steady
+            until(settled, ACTION_TIMEOUT, "the button to settle once the pointer left it",
+                  interval=0.1)
 
     def centre_of(self, rect):
         return self.client.left + rect.left + rect.width // 2, self.client.top + rect.top + rect.height // 2
