@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct LabelCase {
   std::function<void(TDrawnLabels&)> draw;
   std::vector<std::string> visible;  // "text left,top,width,height"
 };
+
+void PrintTo(const LabelCase& labelCase, std::ostream* out) {
+  *out << labelCase.what;
+}
 
 std::string Describe(const TDrawnLabel& label) {
   const TBounds& c = label.Cell;
