@@ -4,7 +4,7 @@
 #include "Exception.h"
 
 TCanvas::TCanvas(std::unique_ptr<platform::Surface> surface, std::function<void()> onChange)
-    : surface_(std::move(surface)), onChange_(std::move(onChange)) {}
+    : surface_(std::move(surface)), onChange_(std::move(onChange)), labels_(surface_->Size()) {}
 
 platform::Surface& TCanvas::DrawingSurface() {
   if (!surface_->CanDraw()) throw EInvalidOperation("Canvas does not allow drawing");
@@ -13,6 +13,7 @@ platform::Surface& TCanvas::DrawingSurface() {
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   DrawingSurface().Rectangle(X1, Y1, X2, Y2, PenState(), Brush.Color);
+  labels_.Filled(X1, Y1, X2, Y2);
   if (onChange_) onChange_();
 }
 
@@ -28,9 +29,15 @@ void TCanvas::LineTo(int X, int Y) {
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   DrawingSurface().Text({X, Y}, Text, Font.Color, Brush.Color);
+  labels_.Drawn({X, Y}, Text);
   if (onChange_) onChange_();
 }
 
 TSize TCanvas::TextExtent(const std::string& Text) {
   return DrawingSurface().TextExtent(Text);
+}
+
+std::vector<TDrawnLabel> TCanvas::VisibleLabels() {
+  if (!surface_->CanDraw()) return {};
+  return labels_.Visible([this](std::string_view text) { return surface_->TextExtent(text); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Color.h"
+#include "DrawnLabels.h"
 #include "Geometry.h"
 #include "Platform.h"
 
@@ -41,6 +42,8 @@ class TCanvas {
   TSize TextExtent(const std::string& Text);
 
   platform::Surface& Surface() { return *surface_; }
+  // The labels still to be seen on the surface, in the order drawn; none while it cannot draw.
+  std::vector<TDrawnLabel> VisibleLabels();
 
  private:
   platform::Surface& DrawingSurface();
@@ -49,4 +52,5 @@ class TCanvas {
   std::unique_ptr<platform::Surface> surface_;
   std::function<void()> onChange_;
   TPoint penPos_;
+  TDrawnLabels labels_;
 };

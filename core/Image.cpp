@@ -1,6 +1,8 @@
 // The image control: its picture, its canvas and its native control.
 #include "Image.h"
 
+#include <string>
+
 TCanvas& TImage::Canvas() {
   if (!canvas_) {
     canvas_ =
@@ -12,9 +14,23 @@ TCanvas& TImage::Canvas() {
 
 void TImage::CreateHandle(platform::Window& window) {
   handle_ = window.CreateImage(BoundsRect());
+  handle_->SetAccessibleText([this] { return Accessible(); });
   if (canvas_) handle_->SetPicture(&canvas_->Surface());
 }
 
 void TImage::Changed() {
   if (handle_) handle_->Invalidate();
+}
+
+platform::AccessibleText TImage::Accessible() {
+  platform::AccessibleText text;
+  if (!canvas_) return text;
+  for (const TDrawnLabel& label : canvas_->VisibleLabels()) {
+    const char* separator = text.name.empty() ? "" : ", ";
+    text.name += separator + label.Text;
+    text.description += (text.description.empty() ? "" : "; ") + label.Text + " (" +
+                        std::to_string(label.Cell.Left) + ", " + std::to_string(label.Cell.Top) +
+                        ")";
+  }
+  return text;
 }

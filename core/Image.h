@@ -16,6 +16,10 @@ class TImage : public TControl {
 
   void CreateHandle(platform::Window& window) override;
 
+  // What a screen reader says of the control: the labels to be seen on its picture, as a name
+  // (their texts) and a description (each text with its cell's top-left corner).
+  platform::AccessibleText Accessible();
+
  private:
   void Changed();
 

@@ -41,6 +41,11 @@ class Button {
   virtual ~Button() = default;
 };
 
+struct AccessibleText {
+  std::string name;         // UTF-8
+  std::string description;  // UTF-8
+};
+
 class Image {
  public:
   virtual ~Image() = default;
@@ -48,6 +53,9 @@ class Image {
   virtual void SetPicture(Surface* picture) = 0;
   // Asks for one repaint once the current event has been handled.
   virtual void Invalidate() = 0;
+  // Set once, after creation: the control calls it whenever the platform's accessibility asks
+  // for its name and description, and tells screen readers of a change when it repaints.
+  virtual void SetAccessibleText(std::function<AccessibleText()> describe) = 0;
 };
 
 struct WindowParams {

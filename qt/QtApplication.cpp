@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayMessages.h"
 #include "QtWindow.h"
+#include "WaylandTeardown.h"
 #include "core/Exception.h"
 
 namespace {
@@ -14,14 +16,7 @@ namespace {
 // Qt ends the process when it finds no windowing system; say why in one line instead.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) {
-    std::fprintf(stderr, "%s: cannot connect to the display %s\n",
-                 platform::ExecutableTitle().c_str(), display);
-  } else {
-    std::fprintf(stderr, "%s: no display to connect to (DISPLAY is not set)\n",
-                 platform::ExecutableTitle().c_str());
-  }
+  std::fprintf(stderr, "%s: %s\n", platform::ExecutableTitle().c_str(), NoDisplayMessage().c_str());
   platform::Halt(1);
 }
 
@@ -35,17 +30,32 @@ void EndIfToolkitAlive() {
   platform::Halt(1);
 }
 
+// The Wayland plugin ends the process with _exit when the compositor goes away, so exit
+// handlers never run: catch its last warning instead.
+QtMessageHandler forwardedMessages = nullptr;
+void RunningMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (toolkitAlive && IsLostCompositorWarning(message)) EndIfToolkitAlive();
+  if (forwardedMessages) forwardedMessages(type, context, message);
+}
+
 class QtApplication final : public platform::Application {
  public:
   QtApplication() {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    qInstallMessageHandler(previous);
+    forwardedMessages = previous;
+    qInstallMessageHandler(RunningMessageHandler);
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;
   }
-  ~QtApplication() override { toolkitAlive = false; }
+  ~QtApplication() override {
+    toolkitAlive = false;
+    // Qt 6.4's Wayland display, torn down at exit, can wait for ever on its event thread (see
+    // qt/WaylandTeardown.h); the forms are freed by now and the compositor frees the rest.
+    if (WaylandTeardownCanHang()) platform::Halt(0);
+  }
 
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
     auto window = std::make_unique<QtWindow>(params);

@@ -1,11 +1,15 @@
 // The Qt image control.
 #include "QtImage.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "QtAccessible.h"
 
 QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
+  InstallAccessibility();
 }
 
 void QtImage::SetPicture(platform::Surface* picture) {
@@ -19,8 +23,23 @@ void QtImage::Invalidate() {
   update();
 }
 
+void QtImage::SetAccessibleText(std::function<platform::AccessibleText()> describe) {
+  describe_ = std::move(describe);
+}
+
+platform::AccessibleText QtImage::Describe() const {
+  return describe_ ? describe_() : platform::AccessibleText{};
+}
+
 void QtImage::paintEvent(QPaintEvent* /*event*/) {
   repaintRequested_ = false;
+  if (QAccessible::isActive()) {
+    // Once per picture change: a screen reader asks again when it cares.
+    for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+      QAccessibleEvent event(this, change);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
   if (!picture_) return;
   QPainter painter(this);
   painter.drawImage(0, 0, picture_->Image());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "QtSurface.h"
 #include "core/Platform.h"
@@ -13,6 +14,9 @@ class QtImage final : public QWidget, public platform::Image {
 
   void SetPicture(platform::Surface* picture) override;
   void Invalidate() override;
+  void SetAccessibleText(std::function<platform::AccessibleText()> describe) override;
+
+  platform::AccessibleText Describe() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,4 +25,5 @@ class QtImage final : public QWidget, public platform::Image {
   QtSurface* picture_ = nullptr;
   // A picture reports every drawing operation; one request per repaint is all Qt needs.
   bool repaintRequested_ = false;
+  std::function<platform::AccessibleText()> describe_;
 };

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 
+#include "QtAccessible.h"
 #include "QtButton.h"
 #include "QtImage.h"
 
@@ -26,6 +27,7 @@ QWidget* QtWindow::TopLevel() const {
 
 QtWindow::QtWindow(const platform::WindowParams& params)
     : widget_(std::make_unique<Widget>(params.onClose)) {
+  InstallAccessibility();
   widget_->setWindowTitle(QString::fromUtf8(params.caption.c_str()));
   widget_->resize(params.clientSize.Width, params.clientSize.Height);
   // A top-level widget's position is that of its frame.

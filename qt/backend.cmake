@@ -3,12 +3,15 @@
 find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 
 add_library(platform_backend STATIC
+  qt/DisplayMessages.cpp
   qt/QtApplication.cpp
   qt/QtButton.cpp
   qt/QtImage.cpp
+  qt/QtAccessible.cpp
   qt/QtProcess.cpp
   qt/QtSurface.cpp
   qt/QtWindow.cpp
+  qt/WaylandTeardown.cpp
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_backend PUBLIC Qt6::Widgets)

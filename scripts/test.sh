@@ -15,6 +15,18 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
+stage "Wayland: the Qt build as a native client of a headless sway (tests/wayland/)"
+"$root/scripts/install-deps.sh" wayland
+cmake --preset linux  # finds the Wayland client library for the tests' virtual pointer
+cmake --build --preset linux -j "$jobs"
+/usr/bin/python3 "$root/tests/wayland/run_wayland.py" --build "$root/build/linux"
+
+stage "Accessibility: what a screen reader learns through AT-SPI (tests/a11y/)"
+"$root/scripts/install-deps.sh" a11y
+COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
+  COORDINATES_A11Y_FAULTS="$root/build/linux/tests/fault/coordinates_faults" \
+  /usr/bin/python3 "$root/tests/a11y/test_accessibility.py" -v
+
 stage "Benchmarks: build and a short smoke run (the figures are not checked)"
 "$root/scripts/install-deps.sh" bench
 cmake --preset bench

@@ -1,6 +1,9 @@
 // The Win32 image control.
 #include "Win32Image.h"
 
+#include <algorithm>
+
+#include "Utf16.h"
 #include "WindowClass.h"
 #include "core/Exception.h"
 
@@ -26,6 +29,22 @@ void Win32Image::Invalidate() {
   repaintRequested_ = true;
   // Painted when the message queue is next empty: after the event handler has returned.
   InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Win32Image::SetAccessibleText(std::function<platform::AccessibleText()> describe) {
+  describe_ = std::move(describe);
+}
+
+LRESULT Win32Image::OnGetText(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::wstring name = describe_ ? ToUtf16(describe_().name) : std::wstring();
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(name.size());
+  auto capacity = static_cast<std::size_t>(wParam);
+  if (capacity == 0 || lParam == 0) return 0;
+  std::size_t copied = std::min(name.size(), capacity - 1);
+  auto* buffer = reinterpret_cast<wchar_t*>(lParam);
+  name.copy(buffer, copied);
+  buffer[copied] = L'\0';
+  return static_cast<LRESULT>(copied);
 }
 
 bool Win32Image::Register(HINSTANCE instance) {
@@ -61,6 +80,10 @@ LRESULT CALLBACK Win32Image::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         self->OnPaint();
         return 0;
       }
+      break;
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+      if (self) return self->OnGetText(message, wParam, lParam);
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);

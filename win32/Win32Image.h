@@ -1,6 +1,9 @@
 // The Win32 image control.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "GdiSurface.h"
 #include "WinApi.h"
 #include "core/Platform.h"
@@ -17,6 +20,7 @@ class Win32Image final : public platform::Image {
 
   void SetPicture(platform::Surface* picture) override;
   void Invalidate() override;
+  void SetAccessibleText(std::function<platform::AccessibleText()> describe) override;
 
   static constexpr wchar_t kClassName[] = L"CoordinatesImage";
   static bool Register(HINSTANCE instance);
@@ -25,10 +29,13 @@ class Win32Image final : public platform::Image {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();
+  // Screen readers name a window by its text (WM_GETTEXT): the control's accessible name.
+  LRESULT OnGetText(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND hwnd_ = nullptr;
   GdiSurface* picture_ = nullptr;
   // A picture reports every drawing operation; one request per repaint is enough, and under
   // Wine each is a round trip to its server.
   bool repaintRequested_ = false;
+  std::function<platform::AccessibleText()> describe_;
 };

@@ -240,6 +240,34 @@ TEST_F(PictureFixture, TheComputerAxesRunAlongTheTopAndLeftEdges) {
   for (int x = 0; x < 10; ++x) EXPECT_EQ(At(p, x, 100), clRed) << x;
 }
 
+// A screen-reader user hears the labels to be seen on the picture, and where each one is.
+TEST_F(PictureFixture, TheImageNamesTheLabelsToBeSeenOnItsPicture) {
+  EXPECT_EQ(form->Image1->Accessible().name, "");
+  struct Expected {
+    TButton* button;
+    const char* name;
+    const char* description;
+  };
+  const Expected presses[] = {
+      {form->Button1, "-150, -100, -50, 0, 50, 100, 50, 0, -50, -100",
+       "-150 (0, 105); -100 (50, 105); -50 (100, 105); 0 (150, 105); 50 (200, 105); "
+       "100 (250, 105); 50 (155, 35); 0 (155, 85); -50 (155, 135); -100 (155, 185)"},
+      {form->Button2, "0, 50, 100, 150, 200, 250, 50, 100, 150",
+       "0 (0, 10); 50 (50, 10); 100 (100, 10); 150 (150, 10); 200 (200, 10); 250 (250, 10); "
+       "50 (10, 50); 100 (10, 100); 150 (10, 150)"},
+      {form->Button1, "-150, -100, -50, 0, 50, 100, 50, 0, -50, -100", nullptr},
+  };
+  for (const Expected& press : presses) {
+    SCOPED_TRACE(press.name);
+    press.button->Click();
+    platform::AccessibleText text = form->Image1->Accessible();
+    EXPECT_EQ(text.name, press.name);
+    if (press.description) {
+      EXPECT_EQ(text.description, press.description);
+    }
+  }
+}
+
 TEST(StartUp, CreateFormMakesTheMainWindowFromTheDescriptionTheProgramCarries) {
   Application.CreateForm(Form1);
   ASSERT_NE(Form1, nullptr);

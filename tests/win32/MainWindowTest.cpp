@@ -61,6 +61,22 @@ TEST_F(ShownMainWindow, HasTheImageThenTheButtonsInTabOrderWithTheMessageFont) {
   }
 }
 
+// Windows' accessibility names a window by its text: the image window's is what the picture's
+// labels say.
+TEST_F(ShownMainWindow, TheImageWindowIsNamedByTheLabelsToBeSeenOnItsPicture) {
+  EXPECT_EQ(Native().controls[0].caption, "");
+  const struct {
+    TButton* button;
+    const char* name;
+  } presses[] = {{form->Button1, "-150, -100, -50, 0, 50, 100, 50, 0, -50, -100"},
+                 {form->Button2, "0, 50, 100, 150, 200, 250, 50, 100, 150"}};
+  for (const auto& press : presses) {
+    press.button->Click();
+    ProcessPendingMessages();
+    EXPECT_EQ(Native().controls[0].caption, press.name);
+  }
+}
+
 TEST_F(ShownMainWindow, TheFocusedButtonIsTheDefaultOneHoweverItGotTheFocus) {
   auto expectFocusOn = [&](size_t focused) {
     NativeWindow window = Native();

@@ -1,0 +1,47 @@
+"""A private D-Bus session with the accessibility bus on it, as a desktop session has them."""
+
+import os
+import signal
+import subprocess
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class AccessibilityBus:
+    def __init__(self, env, until):
+        self.processes = []
+        read_end, write_end = os.pipe()
+        daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             f"--print-address={write_end}"],
+            env=env, pass_fds=(write_end,), stdout=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(daemon)
+        os.close(write_end)
+        with os.fdopen(read_end) as address:
+            self.address = address.readline().strip()
+        if not self.address:
+            self.stop()
+            raise AssertionError("dbus-daemon gave no session bus address")
+        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=self.address,
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+        self.processes.append(subprocess.Popen(
+            [LAUNCHER, "--launch-immediately"], env=self.env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True))
+        until(self._launched, 20, "at-spi-bus-launcher to own org.a11y.Bus")
+
+    def _launched(self):
+        names = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"],
+            env=self.env, capture_output=True, timeout=10).stdout
+        return b'"org.a11y.Bus"' in names
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait(timeout=10)

@@ -1,0 +1,1 @@
+"""The Wayland tests' own harness: the compositor, its input tools and its screenshots."""
