@@ -213,7 +213,7 @@ def startup_under_wine(root, build, windows_build, table, runs, warmups):
     for name, _ in WINE_STARTUP_TARGETS:
         table.figure(name, [s["painted_ms"] for s in samples[name]])
     table.ratio("start-up coordinates.exe vs bare Win32 window under Wine",
-                paired_ratio(samples, "painted_ms", "coordinates.exe", "bare Win32 window"),
+                startup_ratio(samples, "painted_ms", "coordinates.exe", "bare Win32 window"),
                 goal=1.03)
 
 
