@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayDepth.h"
 #include "QtWindow.h"
 #include "core/Exception.h"
 
@@ -39,6 +40,7 @@ class QtApplication final : public platform::Application {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
+    EndIfDisplayTooShallow();
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;
