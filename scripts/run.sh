@@ -11,8 +11,9 @@ platform=linux
 [[ "${1:-}" == --windows ]] && platform=windows
 
 "$root/scripts/install-deps.sh" "$platform"
-# A user's compiler may warn where ours does not: that must not stop the build here.
-cmake --preset "$platform" --compile-no-warning-as-error >/dev/null
+# A user's compiler may warn where ours does not: here that must not stop the build (the presets
+# make warnings errors for developers and CI).
+cmake --preset "$platform" -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 cmake --build --preset "$platform"
 if [[ "$platform" == windows ]]; then
   # In a Wine prefix of its own, copied from the build's: one Wine server serves one display.

@@ -11,7 +11,20 @@ export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko while a prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-loader=/usr/lib/wine/wine64
+# The 64-bit loader wherever this Debian puts it: wine64 where there is one, else the loader of
+# a Wine that runs 64-bit programs with its one "wine" (WoW64).
+loader=
+for candidate in /usr/lib/wine/wine64 /usr/lib/x86_64-linux-gnu/wine/wine64 \
+  "$(command -v wine64 || true)" /usr/lib/wine/wine "$(command -v wine || true)"; do
+  if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+    loader=$candidate
+    break
+  fi
+done
+if [ -z "$loader" ]; then
+  echo "wine-run.sh: no Wine loader found (install the wine and wine64 packages)" >&2
+  exit 127
+fi
 
 if [ ! -f "$prefix/.booted" ]; then
   mkdir -p "$(dirname "$prefix")"
