@@ -2,8 +2,11 @@
 
 From Python:
 
-    with VirtualDisplay() as display:          # or VirtualDisplay(log_dir, xvfb_args, depth)
+    with VirtualDisplay() as display:  # or VirtualDisplay(log_dir, xvfb_args, depth, window_manager)
         subprocess.run(command, env=display.full_env())
+
+window_manager=False leaves out openbox: a bare X server, for programs that must place and
+activate their windows themselves (Wine without a window manager follows Windows' own rules).
 
 From a shell script, scripts/with-display runs one command on such a display. Every wait here
 has a time limit and fails with a DisplayError that says what did not happen.
@@ -29,10 +32,11 @@ class VirtualDisplay:
     XVFB_TIMEOUT = 15
     WM_TIMEOUT = 30
 
-    def __init__(self, log_dir=None, xvfb_args=(), depth=DEPTH):
+    def __init__(self, log_dir=None, xvfb_args=(), depth=DEPTH, window_manager=True):
         self.log_dir = log_dir
         self.xvfb_args = list(xvfb_args)
         self.depth = depth
+        self.window_manager = window_manager
         self.env = {}
         self._processes = []
         self._scratch = None
@@ -75,6 +79,12 @@ class VirtualDisplay:
         # every client that the key map changed; openbox then grabs its keys anew and may miss
         # the very key that caused it (an Alt+F4). Let that happen before openbox is there.
         self._xdotool("key", "shift")
+        if self.window_manager:
+            self._start_openbox()
+        # Keep the pointer off every window the tests will look at.
+        self._xdotool("mousemove", "0", "0")
+
+    def _start_openbox(self):
         # Openbox runs its startup command once it has taken over the screen, grabbed its keys
         # and managed every window; before that a window may never be framed, keys not bound.
         ready = os.path.join(self._scratch.name, "ready")
@@ -91,8 +101,6 @@ class VirtualDisplay:
             wait.until(managing, self.WM_TIMEOUT, f"openbox to manage {self.env['DISPLAY']}")
         except wait.WaitTimeout as timeout:
             raise DisplayError(str(timeout) + self._log_tail("openbox.log")) from None
-        # Keep the pointer off every window the tests will look at.
-        self._xdotool("mousemove", "0", "0")
 
     def stop(self):
         for process in reversed(self._processes):
