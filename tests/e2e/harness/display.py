@@ -40,6 +40,7 @@ class VirtualDisplay:
         self.env = {}
         self._processes = []
         self._scratch = None
+        self._log_starts = {}  # where this display's part of each log begins
 
     def __enter__(self):
         self.start()
@@ -127,16 +128,22 @@ class VirtualDisplay:
         return os.path.join(self.log_dir or self._scratch.name, name)
 
     def _log_tail(self, name, lines=3):
+        """The last lines this display's process wrote to a log, for a failure message."""
         try:
             with open(self._log_path(name), "rb") as log:
-                text = log.read().decode("utf-8", "replace").strip().splitlines()
+                log.seek(self._log_starts.get(name, 0))
+                text = log.read().decode("utf-8", "replace").splitlines()
         except OSError:
             return ""
+        # Xvfb tries display numbers in turn and reports each one in use: not the failure.
+        text = [line.strip() for line in text
+                if line.strip() and not line.startswith("_XSERVTrans")]
         return (": " + " | ".join(text[-lines:])) if text else ""
 
     def _spawn(self, args, log_name, pass_fds=()):
         env = self.full_env() if self.env else None
         with open(self._log_path(log_name), "ab") as log:
+            self._log_starts[log_name] = log.tell()
             try:
                 process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log,
                                            stderr=log, pass_fds=pass_fds, env=env)
