@@ -28,8 +28,9 @@ fi
 
 if [ ! -f "$prefix/.booted" ]; then
   mkdir -p "$(dirname "$prefix")"
-  # Parallel runs: the first one makes the prefix, the others wait for it.
-  flock "$prefix.lock" sh -c '
+  # Parallel runs: the first one makes the prefix, the others wait for it (a few seconds; five
+  # minutes at most, as long as a busy machine may take to boot one).
+  flock -w 300 -E 75 "$prefix.lock" sh -c '
     [ -f "$WINEPREFIX/.booted" ] && exit 0
     template=${COORDINATES_WINE_TEMPLATE:-}
     if [ -n "$template" ] && [ -f "$template/.booted" ]; then
@@ -38,8 +39,15 @@ if [ ! -f "$prefix/.booted" ]; then
       # The registry is rewritten as the prefix is used.
       cp --remove-destination "$template"/*.reg "$WINEPREFIX/"
     else
-      "$1" wineboot --init >/dev/null 2>&1
+      if ! timeout 300 "$1" wineboot --init >/dev/null 2>&1; then
+        echo "wine-run.sh: wineboot did not make the prefix $WINEPREFIX within 300 s" >&2
+        exit 1
+      fi
       touch "$WINEPREFIX/.booted"
-    fi' sh "$loader"
+    fi' sh "$loader" || {
+    status=$?
+    [ "$status" -eq 75 ] && echo "wine-run.sh: another run kept $prefix.lock for 300 s" >&2
+    exit "$status"
+  }
 fi
 exec "$loader" "$@"
