@@ -11,10 +11,11 @@ from harness.program import RunningProgram
 from harness.xwin import X
 
 # Bits per pixel of the X screens Xvfb makes, and whether the program draws on them: Qt's widgets
-# paint nothing below 15; Wine renders through a palette that holds the pictures' pure red, white
-# and black at 8. (Under Wine one depth only: a Wine prefix belongs to one display at a time.)
+# paint nothing below 15, and on deep-colour (30-bit) screens as on any other; Wine renders
+# through a palette that holds the pictures' pure red, white and black at 8. (Under Wine one
+# depth only: a Wine prefix belongs to one display at a time.)
 DRAWS_ON = {
-    "linux": {8: False, 15: True, 16: True},
+    "linux": {8: False, 15: True, 16: True, 30: True},
     "wine": {8: True},
 }
 
