@@ -39,7 +39,8 @@ if [ ! -f "$prefix/.booted" ]; then
       # The registry is rewritten as the prefix is used.
       cp --remove-destination "$template"/*.reg "$WINEPREFIX/"
     else
-      if ! timeout 300 "$1" wineboot --init >/dev/null 2>&1; then
+      # Without address randomisation, as below.
+      if ! timeout 300 setarch "$(uname -m)" -R "$1" wineboot --init >/dev/null 2>&1; then
         echo "wine-run.sh: wineboot did not make the prefix $WINEPREFIX within 300 s" >&2
         exit 1
       fi
@@ -50,4 +51,8 @@ if [ ! -f "$prefix/.booted" ]; then
     exit "$status"
   }
 fi
-exec "$loader" "$@"
+# Debian's loader comes without Wine's preloader, which takes the fixed addresses Wine needs
+# before anything else can. With the address space laid out at random, something now and then
+# sits there first ("failed to map the shared user data") and the program never starts: about
+# one Windows test stage in fifty. Without the randomisation the layout is the same every time.
+exec setarch "$(uname -m)" -R "$loader" "$@"
