@@ -7,4 +7,5 @@ add_subdirectory(${COORDINATES_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest
 foreach(library gtest gtest_main gmock gmock_main)
   # Not held to this project's warning flags.
   set_property(TARGET ${library} PROPERTY COMPILE_OPTIONS -w)
+  set_property(TARGET ${library} PROPERTY COMPILE_WARNING_AS_ERROR OFF)
 endforeach()

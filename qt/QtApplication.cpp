@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayDepth.h"
 #include "DisplayMessages.h"
 #include "QtWindow.h"
 #include "WaylandTeardown.h"
@@ -46,6 +47,7 @@ class QtApplication final : public platform::Application {
     app_ = std::make_unique<QApplication>(argc_, argv_);
     forwardedMessages = previous;
     qInstallMessageHandler(RunningMessageHandler);
+    EndIfDisplayTooShallow();
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;

@@ -4,6 +4,7 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 
 add_library(platform_backend STATIC
   qt/DisplayMessages.cpp
+  qt/DisplayDepth.cpp
   qt/QtApplication.cpp
   qt/QtButton.cpp
   qt/QtImage.cpp

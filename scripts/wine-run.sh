@@ -11,12 +11,26 @@ export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 # No offers to install Mono or Gecko while a prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-loader=/usr/lib/wine/wine64
+# The 64-bit loader wherever this Debian puts it: wine64 where there is one, else the loader of
+# a Wine that runs 64-bit programs with its one "wine" (WoW64).
+loader=
+for candidate in /usr/lib/wine/wine64 /usr/lib/x86_64-linux-gnu/wine/wine64 \
+  "$(command -v wine64 || true)" /usr/lib/wine/wine "$(command -v wine || true)"; do
+  if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+    loader=$candidate
+    break
+  fi
+done
+if [ -z "$loader" ]; then
+  echo "wine-run.sh: no Wine loader found (install the wine and wine64 packages)" >&2
+  exit 127
+fi
 
 if [ ! -f "$prefix/.booted" ]; then
   mkdir -p "$(dirname "$prefix")"
-  # Parallel runs: the first one makes the prefix, the others wait for it.
-  flock "$prefix.lock" sh -c '
+  # Parallel runs: the first one makes the prefix, the others wait for it (a few seconds; five
+  # minutes at most, as long as a busy machine may take to boot one).
+  flock -w 300 -E 75 "$prefix.lock" sh -c '
     [ -f "$WINEPREFIX/.booted" ] && exit 0
     template=${COORDINATES_WINE_TEMPLATE:-}
     if [ -n "$template" ] && [ -f "$template/.booted" ]; then
@@ -25,8 +39,20 @@ if [ ! -f "$prefix/.booted" ]; then
       # The registry is rewritten as the prefix is used.
       cp --remove-destination "$template"/*.reg "$WINEPREFIX/"
     else
-      "$1" wineboot --init >/dev/null 2>&1
+      # Without address randomisation, as below.
+      if ! timeout 300 setarch "$(uname -m)" -R "$1" wineboot --init >/dev/null 2>&1; then
+        echo "wine-run.sh: wineboot did not make the prefix $WINEPREFIX within 300 s" >&2
+        exit 1
+      fi
       touch "$WINEPREFIX/.booted"
-    fi' sh "$loader"
+    fi' sh "$loader" || {
+    status=$?
+    [ "$status" -eq 75 ] && echo "wine-run.sh: another run kept $prefix.lock for 300 s" >&2
+    exit "$status"
+  }
 fi
-exec "$loader" "$@"
+# Debian's loader comes without Wine's preloader, which takes the fixed addresses Wine needs
+# before anything else can. With the address space laid out at random, something now and then
+# sits there first ("failed to map the shared user data") and the program never starts: about
+# one Windows test stage in fifty. Without the randomisation the layout is the same every time.
+exec setarch "$(uname -m)" -R "$loader" "$@"

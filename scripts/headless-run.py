@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""The run command without a display: the program on a virtual display, each button pressed.
+
+  scripts/headless-run.py [--platform linux|wine] --shots DIR -- COMMAND [ARGUMENT...]
+
+Brings up a virtual display (Xvfb with openbox), starts COMMAND, waits until openbox manages its
+window and the window has painted, saves a screenshot, then clicks each button at its middle,
+relative to the client area, and saves a screenshot once the drawing area shows the picture that
+button draws. Closes the window with Alt+F4, which must end the program with code 0. Prints each
+screenshot's path; on any failure prints one line saying what went wrong and exits with 1.
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
+
+from harness import layout, profile as profiles, wait  # noqa: E402
+from harness.app import wait_for_main_window  # noqa: E402
+from harness.display import DisplayError, VirtualDisplay  # noqa: E402
+from harness.pictures import COMPUTER, MATHEMATICAL  # noqa: E402
+from harness.program import RunningProgram  # noqa: E402
+from harness.screen import Rect  # noqa: E402
+from harness.xwin import X  # noqa: E402
+
+SCREEN = Rect(0, 0, *VirtualDisplay.SIZE)
+PRESSES = (
+    (1, MATHEMATICAL, '"Математическая система координат"'),
+    (2, COMPUTER, '"Компьютерная система координат"'),
+)
+
+
+class RunFailed(Exception):
+    pass
+
+
+def shown_picture(x, window, picture, timeout, what):
+    """The whole screen once the drawing area shows picture; RunFailed says what it showed."""
+    wrong = []
+
+    def shows():
+        screen = x.screenshot()
+        client = window.client()
+        image = screen.sub(client.intersect(SCREEN)).sub(layout.IMAGE)
+        wrong[:] = picture.failures(image)
+        return not wrong and screen
+
+    try:
+        return wait.until(shows, timeout, f"the {picture.name} picture")
+    except wait.WaitTimeout:
+        raise RunFailed(f"after {what} the drawing area does not show the {picture.name} "
+                        f"picture within {timeout:g} s: " + "; ".join(wrong[:4])) from None
+
+
+def run(command, profile, shots):
+    with VirtualDisplay(shots / "logs") as display:
+        x = X(display.full_env(), profile.action_timeout)
+        program = RunningProgram(command, profile.program_environment(display.full_env(), {}))
+        try:
+            window = wait_for_main_window(x, profile, program)
+            x.screenshot().save_png(shots / "start.png")
+            print(f"at start: {shots / 'start.png'}", flush=True)
+            for button, picture, caption in PRESSES:
+                window.press(button)
+                what = f"pressing {caption}"
+                path = shots / f"{picture.name}.png"
+                shown_picture(x, window, picture, profile.action_timeout, what).save_png(path)
+                print(f"after {what}: {path}", flush=True)
+            # As a user would close it: Alt+F4 through the window manager.
+            window.key("alt+F4")
+            code = program.wait_exit(profile.action_timeout)
+            if code != 0:
+                raise RunFailed(f"closing the window ended the program with code {code}: "
+                                + program.stderr().strip())
+        finally:
+            program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--platform", choices=sorted(profiles.PROFILES), default="linux")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("no command given")
+    shots = Path(args.shots).resolve()
+    (shots / "logs").mkdir(parents=True, exist_ok=True)
+    try:
+        run(command, profiles.PROFILES[args.platform], shots)
+    except (RunFailed, DisplayError, AssertionError) as failure:
+        # One line: a timed-out wait for the window would add the display's whole window tree.
+        message = str(failure).split("; its windows:")[0]
+        print("headless run: " + " ".join(message.split())[:500], file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
