@@ -12,21 +12,21 @@ void TApplication::Finalize() {
   // Forms hold native handles: free them while the windowing system is still connected.
   DestroyComponents();
   mainForm_ = nullptr;
-  platform_.reset();
+  windowSystem_.reset();
 }
 
 void TApplication::Initialize() {
-  if (platform_) return;
+  if (windowSystem_) return;
   try {
-    platform_ = platform::CreateApplication();
+    windowSystem_ = platform::ConnectWindowSystem();
   } catch (const std::exception& error) {
     Fail(error.what());
   }
 }
 
-platform::Application& TApplication::Platform() {
-  if (!platform_) throw EInvalidOperation("the application is not initialised");
-  return *platform_;
+platform::WindowSystem& TApplication::WindowSystem() {
+  if (!windowSystem_) throw EInvalidOperation("the application is not initialised");
+  return *windowSystem_;
 }
 
 std::string TApplication::Title() const {
@@ -37,7 +37,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form, const TPublished& publis
   TForm& added = InsertComponent(std::move(form));
   if (!mainForm_) mainForm_ = &added;
   try {
-    LoadForm(added, published, Platform().Resource(FormResourceName(published.className)));
+    LoadForm(added, published, WindowSystem().Resource(FormResourceName(published.className)));
   } catch (const std::exception& error) {
     Fail(error.what());
   }
@@ -47,7 +47,7 @@ void TApplication::Run() {
   try {
     if (mainForm_) {
       mainForm_->Show();
-      Platform().Run();
+      WindowSystem().Run();
     }
   } catch (const std::exception& error) {
     Fail(error.what());
@@ -58,7 +58,7 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() {
-  if (platform_) platform_->Quit();
+  if (windowSystem_) windowSystem_->Quit();
 }
 
 void TApplication::FormClosed(TForm& form) {
@@ -66,9 +66,9 @@ void TApplication::FormClosed(TForm& form) {
 }
 
 void TApplication::HandleException(const std::string& message) {
-  if (showingError_ || !platform_) platform::Halt(kErrorExitCode);
+  if (showingError_ || !windowSystem_) platform::Halt(kErrorExitCode);
   showingError_ = true;
-  platform::ErrorAnswer answer = platform_->ShowErrorDialog(Title(), ErrorDialogText(message));
+  platform::ErrorAnswer answer = windowSystem_->ShowErrorDialog(Title(), ErrorDialogText(message));
   showingError_ = false;
   if (answer == platform::ErrorAnswer::Kill) platform::Halt(kErrorExitCode);
 }

@@ -42,14 +42,14 @@ class TApplication : public TComponent {
   void HandleException(const std::string& message);
   void FormClosed(TForm& form);
 
-  platform::Application& Platform();
+  platform::WindowSystem& WindowSystem();
 
  private:
   void AddForm(std::unique_ptr<TForm> form, const TPublished& published);
   // Says what failed in one line on stderr, finalises and ends the program with code 1.
   [[noreturn]] void Fail(const std::string& message);
 
-  std::unique_ptr<platform::Application> platform_;
+  std::unique_ptr<platform::WindowSystem> windowSystem_;
   TForm* mainForm_ = nullptr;
   bool showingError_ = false;
 };

@@ -33,7 +33,7 @@ void TForm::Close() {
 }
 
 void TForm::CreateWindowHandle() {
-  handle_ = Application.Platform().NewWindow(
+  handle_ = Application.WindowSystem().NewWindow(
       {Caption, {Left, Top}, {Width, Height}, [this] { DeliverEvent([this] { Close(); }); }});
   // Native controls take part in keyboard navigation in creation order.
   std::vector<TControl*> byTabOrder = controls_;

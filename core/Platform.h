@@ -84,9 +84,9 @@ class Window {
 enum class ErrorAnswer { Ignore, Kill };
 
 // The connection to the windowing system; the first thing created and the last one freed.
-class Application {
+class WindowSystem {
  public:
-  virtual ~Application() = default;
+  virtual ~WindowSystem() = default;
   virtual std::unique_ptr<Window> NewWindow(const WindowParams& params) = 0;
   // Processes messages until Quit; waits between them.
   virtual void Run() = 0;
@@ -98,9 +98,9 @@ class Application {
 };
 
 // Throws Exception with a message for the user when there is no windowing system to talk to.
-std::unique_ptr<Application> CreateApplication();
+std::unique_ptr<WindowSystem> ConnectWindowSystem();
 
-// Needs a live Application.
+// Needs a live WindowSystem.
 std::unique_ptr<Surface> CreateSurface(TSize size);
 
 // The executable's file name without directory and extension.

@@ -5,7 +5,7 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 add_library(platform_backend STATIC
   qt/DisplayMessages.cpp
   qt/DisplayDepth.cpp
-  qt/QtApplication.cpp
+  qt/QtWindowSystem.cpp
   qt/QtButton.cpp
   qt/QtImage.cpp
   qt/QtAccessible.cpp
@@ -21,7 +21,7 @@ target_link_libraries(platform_backend PUBLIC Qt6::Widgets)
 add_library(platform_surface_factory OBJECT qt/QtSurfaceFactory.cpp)
 target_link_libraries(platform_surface_factory PUBLIC platform_backend)
 
-# Embeds FILE in TARGET as the resource NAME, where platform::Application::Resource finds it.
+# Embeds FILE in TARGET as the resource NAME, where platform::WindowSystem::Resource finds it.
 function(coordinates_embed_resource target name file)
   get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
   set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS "${name}")

@@ -5,7 +5,7 @@ add_library(platform_backend STATIC
   win32/GdiSurface.cpp
   win32/MessageFont.cpp
   win32/Utf16.cpp
-  win32/Win32Application.cpp
+  win32/Win32WindowSystem.cpp
   win32/Win32Button.cpp
   win32/Win32Image.cpp
   win32/Win32Process.cpp
@@ -19,7 +19,7 @@ target_link_libraries(platform_backend PUBLIC comctl32 gdi32 user32)
 add_library(platform_surface_factory OBJECT win32/GdiSurfaceFactory.cpp)
 target_link_libraries(platform_surface_factory PUBLIC platform_backend)
 
-# Embeds FILE in TARGET as the RCDATA resource NAME, where platform::Application::Resource finds
+# Embeds FILE in TARGET as the RCDATA resource NAME, where platform::WindowSystem::Resource finds
 # it, through a resource script generated for it.
 function(coordinates_embed_resource target name file)
   get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")

@@ -19,7 +19,7 @@ constexpr int kHeight = 200;
 // A new main window, made from the description the program carries, as start-up makes it.
 std::unique_ptr<TForm1> NewForm() {
   auto form = std::make_unique<TForm1>();
-  LoadForm(*form, PublishedOf<TForm1>(), Application.Platform().Resource("TFORM1"));
+  LoadForm(*form, PublishedOf<TForm1>(), Application.WindowSystem().Resource("TFORM1"));
   return form;
 }
 

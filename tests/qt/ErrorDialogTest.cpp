@@ -20,7 +20,7 @@ struct SeenDialog {
 
 // Opens the dialog while another window is the active one, notes what it shows and presses OK.
 SeenDialog ShowWhileAnotherWindowIsActive(const std::string& message) {
-  platform::Application& platform = Application.Platform();
+  platform::WindowSystem& platform = Application.WindowSystem();
   auto main = platform.NewWindow({"Main", {0, 0}, {100, 100}, {}});
   main->Show();
   QWidget other;

@@ -73,7 +73,7 @@ TEST(Run, WithoutAMainFormFinalizesAndReturns) {
         Application.Run();
         bool finalized = false;
         try {
-          Application.Platform();
+          Application.WindowSystem();
         } catch (const EInvalidOperation&) {
           finalized = true;
         }

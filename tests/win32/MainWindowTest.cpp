@@ -16,7 +16,7 @@ const char kCaption[] = "Велдрана";
 // The main window as start-up makes it, shown.
 struct ShownMainWindow : testing::Test {
   void SetUp() override {
-    LoadForm(*form, PublishedOf<TForm1>(), Application.Platform().Resource("TFORM1"));
+    LoadForm(*form, PublishedOf<TForm1>(), Application.WindowSystem().Resource("TFORM1"));
     form->Show();
     ProcessPendingMessages();
   }
@@ -98,14 +98,14 @@ TEST_F(ShownMainWindow, TheFocusedButtonIsTheDefaultOneHoweverItGotTheFocus) {
   expectFocusOn(2);
 }
 
-TEST(Win32Application, SaysWhichResourceItDoesNotCarry) {
+TEST(Win32WindowSystem, SaysWhichResourceItDoesNotCarry) {
   try {
-    Application.Platform().Resource("TFORM2");
+    Application.WindowSystem().Resource("TFORM2");
     ADD_FAILURE() << "found a resource that is not there";
   } catch (const Exception& error) {
     EXPECT_STREQ(error.what(), "the executable carries no resource TFORM2");
   }
-  EXPECT_NE(Application.Platform().Resource("TFORM1").find("object Form1: TForm1"),
+  EXPECT_NE(Application.WindowSystem().Resource("TFORM1").find("object Form1: TForm1"),
             std::string::npos);
 }
 

@@ -40,9 +40,9 @@ void RunningMessageHandler(QtMsgType type, const QMessageLogContext& context,
   if (forwardedMessages) forwardedMessages(type, context, message);
 }
 
-class QtApplication final : public platform::Application {
+class QtWindowSystem final : public platform::WindowSystem {
  public:
-  QtApplication() {
+  QtWindowSystem() {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     forwardedMessages = previous;
@@ -52,7 +52,7 @@ class QtApplication final : public platform::Application {
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;
   }
-  ~QtApplication() override {
+  ~QtWindowSystem() override {
     toolkitAlive = false;
     // Qt 6.4's Wayland display, torn down at exit, can wait for ever on its event thread (see
     // qt/WaylandTeardown.h); the forms are freed by now and the compositor frees the rest.
@@ -102,7 +102,7 @@ class QtApplication final : public platform::Application {
 }  // namespace
 
 namespace platform {
-std::unique_ptr<Application> CreateApplication() {
-  return std::make_unique<QtApplication>();
+std::unique_ptr<WindowSystem> ConnectWindowSystem() {
+  return std::make_unique<QtWindowSystem>();
 }
 }  // namespace platform

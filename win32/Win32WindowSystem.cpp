@@ -11,9 +11,9 @@
 
 namespace {
 
-class Win32Application final : public platform::Application {
+class Win32WindowSystem final : public platform::WindowSystem {
  public:
-  Win32Application() : instance_(GetModuleHandleW(nullptr)) {
+  Win32WindowSystem() : instance_(GetModuleHandleW(nullptr)) {
     // The buttons in the current visual style: common controls 6, which the manifest asks for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -24,7 +24,7 @@ class Win32Application final : public platform::Application {
     font_ = CreateMessageFont();
   }
 
-  ~Win32Application() override {
+  ~Win32WindowSystem() override {
     Unregister();
     if (font_) DeleteObject(font_);
   }
@@ -78,7 +78,7 @@ class Win32Application final : public platform::Application {
 }  // namespace
 
 namespace platform {
-std::unique_ptr<Application> CreateApplication() {
-  return std::make_unique<Win32Application>();
+std::unique_ptr<WindowSystem> ConnectWindowSystem() {
+  return std::make_unique<Win32WindowSystem>();
 }
 }  // namespace platform
