@@ -7,7 +7,9 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "e2e"))
+_desktop_tests = str(Path(__file__).resolve().parents[2] / "e2e")
+if _desktop_tests not in sys.path:
+    sys.path.append(_desktop_tests)
 from harness import layout  # noqa: E402  (the desktop tests' layout and pictures)
 from harness.screen import Rect  # noqa: E402
 
