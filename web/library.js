@@ -334,6 +334,15 @@ var CoordinatesPageLibrary = {
   coordinates_page_ended: function(exitCode) {
     if (typeof document != 'object') return;
     Page.ended = true;
+    // The runtime ends by throwing ExitStatus through whatever called the program; that is the
+    // program's end, not an error of the page's.
+    var isEnd = function(thrown) { return thrown && thrown.name == 'ExitStatus'; };
+    window.addEventListener('error', function(event) {
+      if (isEnd(event.error)) event.preventDefault();
+    });
+    window.addEventListener('unhandledrejection', function(event) {
+      if (isEnd(event.reason)) event.preventDefault();
+    });
     document.querySelectorAll('dialog.coordinates-error').forEach(function(d) {
       d.close();
       d.remove();
