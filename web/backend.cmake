@@ -15,7 +15,6 @@ target_link_options(platform_backend PUBLIC
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall']"
-  "SHELL:-s FILESYSTEM=0"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
   ${coordinates_web_library})
@@ -42,7 +41,8 @@ function(coordinates_web_page target)
   if(NOT TARGET ${target})
     return()
   endif()
-  target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web")
+  # A page reads no files.
+  target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0")
   get_target_property(folder ${target} BINARY_DIR)
   set(COORDINATES_PROGRAM ${target})
   configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
