@@ -37,4 +37,6 @@ int coordinates_error_dialog(const char* title, const char* text);
 // Says on the page that the program has ended with this code and stops taking input.
 void coordinates_page_ended(int exitCode);
 int coordinates_page_available();
+// The program's name, in a string the caller frees.
+char* coordinates_program_name();
 }

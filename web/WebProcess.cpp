@@ -2,6 +2,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "WebPage.h"
 #include "core/Platform.h"
@@ -9,7 +11,8 @@
 namespace platform {
 
 std::string ExecutableTitle() {
-  return "coordinates";
+  std::unique_ptr<char, decltype(&std::free)> name(coordinates_program_name(), &std::free);
+  return name.get();
 }
 
 void Halt(int exitCode) {

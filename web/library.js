@@ -36,15 +36,54 @@ var CoordinatesPageLibrary = {
       surface.pixels = null;
     },
 
-    // Pixel-centred coordinates: odd widths then cover whole pixels along the line. A 1-pixel
-    // line has flat ends that stop on the pixel edge, as a desktop's do.
-    stroke: function(ctx, width, x1, y1, x2, y2) {
-      var across = width > 1 ? 0.5 : 0;
-      var dx = x1 == x2 ? 0.5 : across, dy = y1 == y2 ? 0.5 : across;
-      ctx.beginPath();
-      ctx.moveTo(x1 + dx, y1 + dy);
-      ctx.lineTo(x2 + dx, y2 + dy);
-      ctx.stroke();
+    // Lines as a desktop's pen draws them, without smoothing: a pixel is the pen's when its centre
+    // lies within half the pen's width of the line (so a wide pen has round ends), and a 1-pixel
+    // line leaves out its last pixel. A canvas smooths every path, so straight lines are filled
+    // row by row here; only slanted wide lines, which this program never draws, are stroked.
+    line: function(ctx, color, width, x1, y1, x2, y2) {
+      ctx.fillStyle = Page.css(color);
+      if (width <= 1) return Page.thinLine(ctx, x1, y1, x2, y2);
+      if (x1 != x2 && y1 != y2) {
+        Page.setPen(ctx, color, width);
+        ctx.beginPath();
+        ctx.moveTo(x1 + 0.5, y1 + 0.5);
+        ctx.lineTo(x2 + 0.5, y2 + 0.5);
+        ctx.stroke();
+        return;
+      }
+      // An even width has its centre between two pixels, up and left of the point.
+      var r = width / 2, centre = width % 2 ? 0 : -0.5;
+      var vertical = x1 == x2, at = vertical ? x1 : y1;
+      var from = Math.min(vertical ? y1 : x1, vertical ? y2 : x2);
+      var to = Math.max(vertical ? y1 : x1, vertical ? y2 : x2);
+      for (var across = Math.floor(at - r); across <= Math.ceil(at + r); ++across) {
+        var d = across - (at + centre);
+        if (d * d > r * r) continue;
+        var half = Math.sqrt(r * r - d * d);
+        var first = Math.ceil(from + centre - half), last = Math.floor(to + centre + half);
+        if (vertical) {
+          ctx.fillRect(across, first, 1, last - first + 1);
+        } else {
+          ctx.fillRect(first, across, last - first + 1, 1);
+        }
+      }
+    },
+
+    thinLine: function(ctx, x1, y1, x2, y2) {
+      if (x1 == x2 && y1 == y2) return;
+      if (x1 == x2) {
+        ctx.fillRect(x1, y2 > y1 ? y1 : y2 + 1, 1, Math.abs(y2 - y1));
+      } else if (y1 == y2) {
+        ctx.fillRect(x2 > x1 ? x1 : x2 + 1, y1, Math.abs(x2 - x1), 1);
+      } else {
+        ctx.strokeStyle = ctx.fillStyle;
+        ctx.lineWidth = 1;
+        ctx.lineCap = 'butt';
+        ctx.beginPath();
+        ctx.moveTo(x1 + 0.5, y1 + 0.5);
+        ctx.lineTo(x2 + 0.5, y2 + 0.5);
+        ctx.stroke();
+      }
     },
 
     setPen: function(ctx, color, width) {
@@ -115,6 +154,20 @@ var CoordinatesPageLibrary = {
     }
   },
 
+  // The program's name: its script's file name without directory and extension, as an
+  // executable's on a desktop.
+  $Page__postset: 'Page.program = typeof document == "object" && document.currentScript ? ' +
+      'document.currentScript.src : typeof process == "object" ? process.argv[1] : "";',
+  coordinates_program_name: function() {
+    var name = (Page.program || '').replace(/[?#].*$/, '').replace(/^.*[\\/]/, '')
+        .replace(/\.[^.]*$/, '') || 'coordinates';
+    var size = lengthBytesUTF8(name) + 1;
+    var text = _malloc(size);
+    stringToUTF8(name, text, size);
+    return text;
+  },
+  coordinates_program_name__deps: ['$Page', 'malloc'],
+
   coordinates_page_available: function() {
     return typeof document == 'object' && typeof document.createElement == 'function' ? 1 : 0;
   },
@@ -153,17 +206,28 @@ var CoordinatesPageLibrary = {
     Page.changed(s);
     ctx.fillStyle = Page.css(brush);
     ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
-    // The frame runs along the outermost pixels of the filled area, centred on them.
-    Page.setPen(ctx, pen, penWidth);
-    ctx.strokeRect(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+    // The frame runs along the outermost pixels of the filled area, centred on them; a wide pen's
+    // round ends make its round corners.
+    var right = x2 - 1, bottom = y2 - 1;
+    if (penWidth <= 1) {
+      ctx.fillStyle = Page.css(pen);
+      ctx.fillRect(x1, y1, x2 - x1, 1);
+      ctx.fillRect(x1, bottom, x2 - x1, 1);
+      ctx.fillRect(x1, y1, 1, y2 - y1);
+      ctx.fillRect(right, y1, 1, y2 - y1);
+      return;
+    }
+    Page.line(ctx, pen, penWidth, x1, y1, right, y1);
+    Page.line(ctx, pen, penWidth, right, y1, right, bottom);
+    Page.line(ctx, pen, penWidth, right, bottom, x1, bottom);
+    Page.line(ctx, pen, penWidth, x1, bottom, x1, y1);
   },
 
   coordinates_surface_line__deps: ['$Page'],
   coordinates_surface_line: function(surface, x1, y1, x2, y2, pen, penWidth) {
     var s = Page.surfaces[surface];
     Page.changed(s);
-    Page.setPen(s.ctx, pen, penWidth);
-    Page.stroke(s.ctx, penWidth, x1, y1, x2, y2);
+    Page.line(s.ctx, pen, penWidth, x1, y1, x2, y2);
   },
 
   coordinates_surface_text__deps: ['$Page'],

@@ -20,7 +20,7 @@ class ErrorDialogTest(PageCase):
                 page.click("Button1")
                 dialog = page.wait_dialog()
                 self.assertEqual(dialog.find_element(By.CSS_SELECTOR, ".title span").text,
-                                 "coordinates")
+                                 "coordinates_faults")
                 self.assertEqual(dialog.find_element(By.TAG_NAME, "p").text.split("\n"),
                                  [message] + CHOICES)
                 sign = dialog.find_element(By.CSS_SELECTOR, ".sign")
