@@ -15,8 +15,10 @@ var CoordinatesPageLibrary = {
     },
 
     css: function(color) {
-      return 'rgb(' + (color & 255) + ',' + ((color >> 8) & 255) + ',' + ((color >> 16) & 255) + ')';
+      return Page.colours[color] || (Page.colours[color] = '#' +
+          ((color & 255) << 16 | color & 0xff00 | (color >> 16) & 255 | 1 << 24).toString(16).slice(1));
     },
+    colours: {},
 
     // The platform's user-interface font (system-ui) at 12 px, the size of a desktop's 9-point
     // message font; spelt out, since a canvas takes no system font keywords.
@@ -56,17 +58,31 @@ var CoordinatesPageLibrary = {
       var vertical = x1 == x2, at = vertical ? x1 : y1;
       var from = Math.min(vertical ? y1 : x1, vertical ? y2 : x2);
       var to = Math.max(vertical ? y1 : x1, vertical ? y2 : x2);
-      for (var across = Math.floor(at - r); across <= Math.ceil(at + r); ++across) {
+      // Rows (or columns) across the line with the same span are filled as one rectangle.
+      var runStart = 0, runEnd = 0, runFirst = 0, runLast = -1;
+      var flush = function() {
+        if (runLast < runFirst) return;
+        if (vertical) {
+          ctx.fillRect(runStart, runFirst, runEnd - runStart, runLast - runFirst + 1);
+        } else {
+          ctx.fillRect(runFirst, runStart, runLast - runFirst + 1, runEnd - runStart);
+        }
+      };
+      var end = Math.ceil(at + r);
+      for (var across = Math.floor(at - r); across <= end; ++across) {
         var d = across - (at + centre);
         if (d * d > r * r) continue;
         var half = Math.sqrt(r * r - d * d);
         var first = Math.ceil(from + centre - half), last = Math.floor(to + centre + half);
-        if (vertical) {
-          ctx.fillRect(across, first, 1, last - first + 1);
-        } else {
-          ctx.fillRect(first, across, last - first + 1, 1);
+        if (first != runFirst || last != runLast) {
+          flush();
+          runStart = across;
+          runFirst = first;
+          runLast = last;
         }
+        runEnd = across + 1;
       }
+      flush();
     },
 
     thinLine: function(ctx, x1, y1, x2, y2) {
