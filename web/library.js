@@ -319,7 +319,6 @@ var CoordinatesPageLibrary = {
     button.style.font = Page.font();
     button.addEventListener('mousedown', function() { button.focus(); });
     button.addEventListener('click', function() {
-      if (Page.ended) return;
       Module['ccall']('coordinates_click', null, ['number'], [target], {async: true});
     });
     win.buttons.push(button);
