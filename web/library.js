@@ -20,6 +20,13 @@ var CoordinatesPageLibrary = {
     },
     colours: {},
 
+    // Setting a style parses its text each time: set it only when the colour changes.
+    fill: function(ctx, color) {
+      if (ctx.coordinatesFill === color) return;
+      ctx.coordinatesFill = color;
+      ctx.fillStyle = Page.css(color);
+    },
+
     // The platform's user-interface font (system-ui) at 12 px, the size of a desktop's 9-point
     // message font; spelt out, since a canvas takes no system font keywords.
     font: function() {
@@ -43,7 +50,7 @@ var CoordinatesPageLibrary = {
     // line leaves out its last pixel. A canvas smooths every path, so straight lines are filled
     // row by row here; only slanted wide lines, which this program never draws, are stroked.
     line: function(ctx, color, width, x1, y1, x2, y2) {
-      ctx.fillStyle = Page.css(color);
+      Page.fill(ctx, color);
       if (width <= 1) return Page.thinLine(ctx, x1, y1, x2, y2);
       if (x1 != x2 && y1 != y2) {
         Page.setPen(ctx, color, width);
@@ -220,13 +227,13 @@ var CoordinatesPageLibrary = {
     if (x2 <= x1 || y2 <= y1) return;
     var ctx = s.ctx;
     Page.changed(s);
-    ctx.fillStyle = Page.css(brush);
+    Page.fill(ctx, brush);
     ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
     // The frame runs along the outermost pixels of the filled area, centred on them; a wide pen's
     // round ends make its round corners.
     var right = x2 - 1, bottom = y2 - 1;
     if (penWidth <= 1) {
-      ctx.fillStyle = Page.css(pen);
+      Page.fill(ctx, pen);
       ctx.fillRect(x1, y1, x2 - x1, 1);
       ctx.fillRect(x1, bottom, x2 - x1, 1);
       ctx.fillRect(x1, y1, 1, y2 - y1);
@@ -252,9 +259,9 @@ var CoordinatesPageLibrary = {
     var text = UTF8ToString(utf8, length);
     var cell = Page.cell(s.ctx, text);
     Page.changed(s);
-    s.ctx.fillStyle = Page.css(background);
+    Page.fill(s.ctx, background);
     s.ctx.fillRect(x, y, cell.width, cell.height);
-    s.ctx.fillStyle = Page.css(color);
+    Page.fill(s.ctx, color);
     s.ctx.fillText(text, x, y + cell.ascent);
   },
 
