@@ -15,6 +15,13 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
+stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in headless Chromium"
+"$root/scripts/install-deps.sh" web
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
+/usr/bin/python3 "$root/bench/web/run.py" --build "$root/build/web" --quick
+
 stage "Benchmarks: build and a short smoke run (the figures are not checked)"
 "$root/scripts/install-deps.sh" bench
 cmake --preset bench
