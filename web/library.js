@@ -1,5 +1,4 @@
-// The page's side of the web back end: surfaces on canvas 2D contexts, the window and its controls
-// as elements of the page, the error dialog and the end of the program.
+// The page's side of the web back end: canvases, elements, the error dialog, the program's end.
 var CoordinatesPageLibrary = {
   $Page: {
     // Handles are indices into these lists; 0 is never a handle.
@@ -7,7 +6,6 @@ var CoordinatesPageLibrary = {
     controls: [null],
     windows: [null],
     ended: false,
-    uiFont: null,
 
     add: function(list, item) {
       list.push(item);
@@ -27,18 +25,9 @@ var CoordinatesPageLibrary = {
       ctx.fillStyle = Page.css(color);
     },
 
-    // The platform's user-interface font (system-ui) at 12 px, the size of a desktop's 9-point
-    // message font; spelt out, since a canvas takes no system font keywords.
+    // The platform's user-interface font at 12 px, the size of a desktop's 9-point message font.
     font: function() {
-      if (!Page.uiFont) {
-        var probe = document.createElement('span');
-        probe.style.font = '12px system-ui, sans-serif';
-        document.body.appendChild(probe);
-        var style = getComputedStyle(probe);
-        Page.uiFont = style.fontSize + ' ' + style.fontFamily;
-        probe.remove();
-      }
-      return Page.uiFont;
+      return '12px system-ui, sans-serif';
     },
 
     changed: function(surface) {

@@ -58,12 +58,7 @@ var PressBench = (function() {
     var image = document.querySelector('.coordinates-image');
     var button = buttons[which == 'mathematical' ? 0 : 1];
     var draw = RawPictures[which];
-    var probe = document.createElement('span');
-    probe.style.font = '12px system-ui, sans-serif';
-    document.body.appendChild(probe);
-    var style = getComputedStyle(probe);
-    var raw = rawCanvases(style.fontSize + ' ' + style.fontFamily);
-    probe.remove();
+    var raw = rawCanvases('12px system-ui, sans-serif');
     var program = [], straight = [];
     var pressProgram = function() { return programPress(button, image); };
     var pressRaw = function() { return rawPress(raw, draw); };
