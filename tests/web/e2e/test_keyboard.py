@@ -44,6 +44,18 @@ class KeyboardTest(PageCase):
                         "something was drawn")
                 self.assertIsNone(page.ended())
 
+    def test_a_held_key_clicks_once(self):
+        page = self.open()
+        page.script("window.clicks = 0; document.querySelector('.coordinates-window button')"
+                    ".addEventListener('click', () => ++window.clicks);")
+        for key, code, text in (("Enter", 13, "\r"), (" ", 32, " ")):
+            with self.subTest(key=key):
+                page.script("window.clicks = 0;")
+                page.hold_key(key, code, text, repeats=4)
+                page.painted()
+                self.assertEqual(page.script("return window.clicks"), 1)
+                self.assertEqual(page.focused(), "Button1")
+
     def test_the_focused_button_is_drawn_as_the_default_button(self):
         page = self.open()
         from harness import layout

@@ -73,6 +73,16 @@ class ProgramPage:
                 chain.send_keys(KEYS[name])
         chain.perform()
 
+    def hold_key(self, key, code, text, repeats):
+        """A key pressed and held: its key-down, repeats that the keyboard would send, key-up."""
+        name = "Space" if key == " " else key
+        for repeat in [False] + [True] * repeats:
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": key, "code": name, "text": text,
+                "windowsVirtualKeyCode": code, "autoRepeat": repeat})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": key, "code": name, "windowsVirtualKeyCode": code})
+
     def shot(self):
         """The page as the screen shows it, in device pixels."""
         return shot_from_png(self.driver.get_screenshot_as_png())
