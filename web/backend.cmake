@@ -14,7 +14,6 @@ target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall']"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
   ${coordinates_web_library})

@@ -315,7 +315,8 @@ var CoordinatesPageLibrary = {
     button.style.font = Page.font();
     button.addEventListener('mousedown', function() { button.focus(); });
     button.addEventListener('click', function() {
-      Module['ccall']('coordinates_click', null, ['number'], [target], {async: true});
+      // Returns at once when the handler waits for the error dialog; it goes on after the answer.
+      Module['_coordinates_click'](target);
     });
     win.buttons.push(button);
     win.element.appendChild(button);
