@@ -1,3 +1,4 @@
+// The main window module: Form1, the tick counters X and Y, and the two drawing handlers.
 #include "Unit1.h"
 
 #include "core/Color.h"
@@ -6,17 +7,6 @@
 TForm1* Form1 = nullptr;
 std::int32_t X = 0;
 std::int32_t Y = 0;
-
-template <>
-const TPublished& PublishedOf<TForm1>() {
-  static const TPublished published{
-      "TForm1",
-      {PublishedField("Button1", &TForm1::Button1), PublishedField("Button2", &TForm1::Button2),
-       PublishedField("Image1", &TForm1::Image1)},
-      {PublishedMethod("Button1Click", &TForm1::Button1Click),
-       PublishedMethod("Button2Click", &TForm1::Button2Click)}};
-  return published;
-}
 
 // Both pictures start from a white surface and a red pen 3 pixels wide.
 static void PrepareSurface(TCanvas& Canvas) {

@@ -1,3 +1,4 @@
+// The main window class TForm1, what it publishes to its form description, and the module state.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,17 @@ class TForm1 : public TForm {
   void Button2Click(TObject* Sender);
 };
 
+// The fields and handlers above, by the names the form description uses.
 template <>
-const TPublished& PublishedOf<TForm1>();
+inline const TPublished& PublishedOf<TForm1>() {
+  static const TPublished published{
+      "TForm1",
+      {PublishedField("Button1", &TForm1::Button1), PublishedField("Button2", &TForm1::Button2),
+       PublishedField("Image1", &TForm1::Image1)},
+      {PublishedMethod("Button1Click", &TForm1::Button1Click),
+       PublishedMethod("Button2Click", &TForm1::Button2Click)}};
+  return published;
+}
 
 extern TForm1* Form1;
 extern std::int32_t X;

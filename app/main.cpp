@@ -1,3 +1,4 @@
+// The program's start-up: initialise, create the main window, run.
 #include "Unit1/Unit1.h"
 #include "core/Application.h"
 

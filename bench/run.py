@@ -17,98 +17,43 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness.display import VirtualDisplay  # noqa: E402
-
-
-def median_range(values):
-    return statistics.median(values), min(values), max(values)
-
-
-def fmt(values, digits=1):
-    m, lo, hi = median_range(values)
-    return f"{m:.{digits}f} ({lo:.{digits}f}\u2013{hi:.{digits}f})"
-
-
-class Table:
-    def __init__(self):
-        self.lines = []
-
-    def heading(self, text):
-        self.lines.append("")
-        self.lines.append(text)
-
-    def figure(self, name, values, digits=1):
-        count = f"  {len(values)} run{'s' if len(values) != 1 else ''}"
-        self.lines.append(f"  {name:<44}{fmt(values, digits):>28}{count}")
-
-    def row(self, name, text):
-        self.lines.append(f"  {name:<44}{text:>28}")
-
-    def ratio(self, text, value, goal=None, lower_is_better=True):
-        verdict = ""
-        if goal is not None:
-            met = value <= goal if lower_is_better else value >= goal
-            verdict = f"  (goal \u2264 {goal:.2f}: {'met' if met else 'MISSED'})"
-        self.lines.append(f"{text}: {value:.2f}{verdict}")
-
-    def note(self, text):
-        self.lines.append(text)
-
-    def print(self):
-        print("\n".join(self.lines).lstrip("\n"))
+from table import Table, paired_ratio  # noqa: E402
 
 
 # --- press to picture ---------------------------------------------------------------------------
 
 
-def run_press_bench(build, repetitions, min_time):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    with tempfile.TemporaryDirectory(prefix="press-") as scratch:
-        out = os.path.join(scratch, "press.json")
-        # Random interleaving runs the two handlers' benchmarks in a new order in each repetition.
-        result = subprocess.run(
-            [
-                os.path.join(build, "bench", "press_bench"),
-                f"--benchmark_repetitions={repetitions}",
-                "--benchmark_enable_random_interleaving=true",
-                f"--benchmark_min_time={min_time}",
-                "--benchmark_min_warmup_time=0.2",
-                f"--benchmark_out={out}",
-                "--benchmark_out_format=json",
-            ],
-            env=env, capture_output=True, text=True,
-        )
-        if result.returncode != 0:
-            raise RuntimeError(f"press_bench failed:\n{result.stderr}")
-        with open(out, encoding="utf-8") as f:
-            return json.load(f)
+def press_report(command, env, name):
+    """The press program's report: the JSON line it prints last."""
+    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=600)
+    lines = [line for line in result.stdout.splitlines() if line.startswith("{")]
+    if result.returncode != 0 or not lines:
+        raise RuntimeError(f"{name} failed:\n{result.stdout}\n{result.stderr}")
+    return json.loads(lines[-1])
 
 
 def press_rows(table, report, heading, raw_name, raw_short):
     # One entry per repetition: the mean time per press of each side in that repetition.
     times = {}
-    for run in report["benchmarks"]:
-        if run.get("run_type") != "iteration":
-            continue
-        handler = run["run_name"].split("/")[1]  # press/Button1Click/manual_time
-        times.setdefault((handler, "ours"), []).append(run["ours_us"])
-        times.setdefault((handler, "raw"), []).append(run["raw_us"])
+    for run in report["presses"]:
+        times.setdefault((run["handler"], "ours"), []).append(run["ours_us"])
+        times.setdefault((run["handler"], "raw"), []).append(run["raw_us"])
     table.heading(heading)
     for handler in ("Button1Click", "Button2Click"):
         table.figure(f"{handler}, our layer", times[(handler, "ours")])
         table.figure(f"{handler}, {raw_name}", times[(handler, "raw")])
     for handler in ("Button1Click", "Button2Click"):
         # Both sides of one repetition took turns press by press: compare them pairwise.
-        pairs = zip(times[(handler, "ours")], times[(handler, "raw")])
-        ratio = statistics.median(ours / raw for ours, raw in pairs)
+        ratio = paired_ratio(times[(handler, "ours")], times[(handler, "raw")])
         table.ratio(f"press-to-picture {handler} vs {raw_short}", ratio, goal=1.05)
 
 
-def press_to_picture(build, table, repetitions, min_time):
-    report = run_press_bench(build, repetitions, min_time)
+def press_to_picture(build, table, repetitions, seconds):
+    command = [os.path.join(build, "bench", "press_bench"), str(repetitions), str(seconds)]
+    report = press_report(command, dict(os.environ, QT_QPA_PLATFORM="offscreen"), "press_bench")
     press_rows(table, report,
                "press to picture (whole handler, repaint request included), \u00b5s per press",
                "raw QPainter on a QImage", "raw QPainter")
@@ -127,18 +72,13 @@ def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
     prefix = os.path.abspath(os.path.join(windows_build, "wineprefix"))
     with virtual_display() as env:
         try:
-            result = subprocess.run(
+            report = press_report(
                 [os.path.join(root, "scripts", "wine-run.sh"), prefix, exe, str(repetitions),
-                 str(seconds)],
-                env=env, capture_output=True, text=True, timeout=600,
-            )
+                 str(seconds)], env, "press_bench_gdi.exe")
         finally:
             subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix),
                            capture_output=True)
-    lines = [line for line in result.stdout.splitlines() if line.startswith("{")]
-    if result.returncode != 0 or not lines:
-        raise RuntimeError(f"press_bench_gdi.exe failed:\n{result.stdout}\n{result.stderr}")
-    press_rows(table, json.loads(lines[-1]), heading, "raw GDI on a DIB section", "raw GDI")
+    press_rows(table, report, heading, "raw GDI on a DIB section", "raw GDI")
 
 
 # --- start-up and memory ------------------------------------------------------------------------
@@ -172,9 +112,15 @@ def probe(build, env, program):
     return figures
 
 
-def paired_ratio(samples, key, a, b):
-    """Median over the rounds of a's figure over b's: each round ran every target once."""
-    return statistics.median(x[key] / y[key] for x, y in zip(samples[a], samples[b]))
+def startup_ratio(samples, key, a, b):
+    """a's figure over b's, round by round: each round ran every target once."""
+    return paired_ratio([s[key] for s in samples[a]], [s[key] for s in samples[b]])
+
+
+def startup_figures(table, samples, heading, key, scale=1):
+    table.heading(heading)
+    for name, _ in STARTUP_TARGETS:
+        table.figure(name, [s[key] / scale for s in samples[name]])
 
 
 def startup_and_memory(build, table, runs, warmups):
@@ -189,24 +135,21 @@ def startup_and_memory(build, table, runs, warmups):
             for name, program in order:
                 samples[name].append(probe(build, env, program))
 
-    table.heading("start-up to a painted window (process start to both buttons on screen), ms")
-    for name, _ in STARTUP_TARGETS:
-        table.figure(name, [s["painted_ms"] for s in samples[name]])
+    startup_figures(table, samples,
+                    "start-up to a painted window (process start to both buttons on screen), ms",
+                    "painted_ms")
     table.ratio("start-up coordinates vs bare Qt window",
-                paired_ratio(samples, "painted_ms", "coordinates", "bare Qt window"), goal=1.10)
+                startup_ratio(samples, "painted_ms", "coordinates", "bare Qt window"), goal=1.10)
     table.ratio("start-up bare Qt window vs bare Xlib window (the toolkit's own cost)",
-                paired_ratio(samples, "painted_ms", "bare Qt window", "bare Xlib window"))
-    table.heading("CPU time of a whole run (start, paint, close; user + system), ms")
-    for name, _ in STARTUP_TARGETS:
-        table.figure(name, [s["cpu_ms"] for s in samples[name]])
+                startup_ratio(samples, "painted_ms", "bare Qt window", "bare Xlib window"))
+    startup_figures(table, samples,
+                    "CPU time of a whole run (start, paint, close; user + system), ms", "cpu_ms")
     table.ratio("CPU time coordinates vs bare Qt window",
-                paired_ratio(samples, "cpu_ms", "coordinates", "bare Qt window"))
-
-    table.heading("peak resident memory once the window is up (VmHWM), MiB")
-    for name, _ in STARTUP_TARGETS:
-        table.figure(name, [s["peak_rss_kib"] / 1024 for s in samples[name]])
+                startup_ratio(samples, "cpu_ms", "coordinates", "bare Qt window"))
+    startup_figures(table, samples, "peak resident memory once the window is up (VmHWM), MiB",
+                    "peak_rss_kib", scale=1024)
     table.ratio("peak memory coordinates vs bare Qt window",
-                paired_ratio(samples, "peak_rss_kib", "coordinates", "bare Qt window"),
+                startup_ratio(samples, "peak_rss_kib", "coordinates", "bare Qt window"),
                 goal=1.10)
 
 
@@ -264,7 +207,7 @@ def scale(build, table, runs):
     results = []
     for _ in range(runs):
         out = subprocess.run([os.path.join(build, "bench", "scale_bench")], env=env,
-                             capture_output=True, text=True, check=True).stdout
+                             capture_output=True, text=True, check=True, timeout=300).stdout
         results.append(json.loads(out))
     presses = results[0]["presses"]
     table.heading(f"scale: {presses:,} presses in a row, alternating the buttons "
@@ -278,7 +221,8 @@ def scale(build, table, runs):
     table.figure("resident set after the last thousand, MiB",
                  [r["rss_kib"][-1] / 1024 for r in results])
     table.ratio("scale last vs first thousand, time per press",
-                statistics.median(r["median_us"][-1] / r["median_us"][0] for r in results),
+                paired_ratio([r["median_us"][-1] for r in results],
+                             [r["median_us"][0] for r in results]),
                 goal=1.10)
     # A leak costs at least one heap block (16 bytes or more) per leaking press.
     growth = statistics.median((r["heap_kib"][-1] - r["heap_kib"][0]) * 1024 for r in results)
@@ -300,7 +244,7 @@ def machine(context):
                 cpu = line.split(":", 1)[1].strip()
                 break
     return (f"Machine: {os.cpu_count()} \u00d7 {cpu}, Linux {platform.release()}, "
-            f"Qt {context.get('qt', '?')}, font {context.get('font', '?')}, "
+            f"{context.get('toolkit', '?')}, font {context.get('font', '?')}, "
             f"load average {os.getloadavg()[0]:.1f} at the end")
 
 
@@ -315,7 +259,7 @@ def main():
     quick = args.quick
     table = Table()
     context = press_to_picture(args.build, table, repetitions=3 if quick else 20,
-                               min_time=0.02 if quick else 0.2)
+                               seconds=0.02 if quick else 0.2)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     press_to_picture_gdi(root, args.windows_build, table, repetitions=2 if quick else 10,
                          seconds=0.05 if quick else 0.2)

@@ -1,3 +1,4 @@
+// The application object and DeliverEvent, the one place where errors escaping handlers are caught.
 #include "Application.h"
 
 #include <cstdio>
@@ -29,7 +30,7 @@ platform::Application& TApplication::Platform() {
 }
 
 std::string TApplication::Title() const {
-  return title_.empty() ? platform::ExecutableTitle() : title_;
+  return platform::ExecutableTitle();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form, const TPublished& published) {

@@ -1,5 +1,7 @@
+// The application object: start-up, the message loop and the errors that escape handlers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,8 +32,8 @@ class TApplication : public TComponent {
   void Finalize();
   void Terminate();
 
+  // The executable's file name without directory and extension: the title is never set.
   std::string Title() const;
-  void SetTitle(std::string title) { title_ = std::move(title); }
   TForm* MainForm() const { return mainForm_; }
 
   // Shows the error dialog; Cancel, or a second error while it is open, ends the program.
@@ -45,7 +47,6 @@ class TApplication : public TComponent {
   [[noreturn]] void Fail(const std::string& message) const;
 
   std::unique_ptr<platform::Application> platform_;
-  std::string title_;
   TForm* mainForm_ = nullptr;
   bool showingError_ = false;
 };
@@ -54,6 +55,10 @@ extern TApplication Application;
 
 // The text of the error dialog for an error with this message.
 std::string ErrorDialogText(const std::string& message);
+
+// Runs an event handler where the platform delivered the event: an error that escapes it goes
+// to the application's error dialog instead of into the platform's message loop.
+void DeliverEvent(const std::function<void()>& handler) noexcept;
 
 // Exit code of a program ended because of an error.
 constexpr int kErrorExitCode = 1;

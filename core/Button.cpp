@@ -1,6 +1,22 @@
+// The push button: its properties, its click event and its native control.
 #include "Button.h"
 
+#include "Application.h"
 #include "Exception.h"
+
+const TProperty<TButton> TButton::kProperties[] = {
+    {"Caption", StoreString<TButton, &TButton::Caption>},
+    {"TabOrder",
+     [](TButton& button, const TPropertyValue& value) {
+       int tabOrder = value.AsInteger();
+       if (tabOrder < 0) throw EConvertError("a tab order cannot be negative");
+       button.tabOrder_ = tabOrder;
+     }},
+};
+
+const TEventProperty<TButton> TButton::kEvents[] = {
+    {"OnClick", StoreHandler<TButton, &TButton::OnClick>},
+};
 
 void TButton::Click() {
   if (OnClick) OnClick(this);
@@ -12,19 +28,10 @@ void TButton::CreateHandle(platform::Window& window) {
 }
 
 bool TButton::SetProperty(std::string_view name, const TPropertyValue& value) {
-  if (name == "Caption") {
-    Caption = value.AsString();
-  } else if (name == "TabOrder") {
-    tabOrder_ = value.AsInteger();
-    if (tabOrder_ < 0) throw EConvertError("a tab order cannot be negative");
-  } else {
-    return TControl::SetProperty(name, value);
-  }
-  return true;
+  return SetFromTable(kProperties, *this, name, value) || TControl::SetProperty(name, value);
 }
 
 bool TButton::SetEvent(std::string_view name, TNotifyEvent handler) {
-  if (name != "OnClick") return TControl::SetEvent(name, std::move(handler));
-  OnClick = std::move(handler);
-  return true;
+  return SetFromTable(kEvents, *this, name, handler) ||
+         TControl::SetEvent(name, std::move(handler));
 }

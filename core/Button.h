@@ -1,3 +1,4 @@
+// The push button control.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,6 @@ class TButton : public TControl {
   TNotifyEvent OnClick;
 
   int TabOrder() const override { return tabOrder_; }
-  void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
   // Runs OnClick with this button as Sender, as a press does.
   void Click();
@@ -22,6 +22,9 @@ class TButton : public TControl {
   bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
  private:
+  static const TProperty<TButton> kProperties[];
+  static const TEventProperty<TButton> kEvents[];
+
   int tabOrder_ = 0;
   std::unique_ptr<platform::Button> handle_;
 };

@@ -1,3 +1,4 @@
+// The canvas: drawing operations with the pen, brush and font it holds.
 #include "Canvas.h"
 
 #include "Exception.h"

@@ -1,3 +1,4 @@
+// The canvas of an image control, and its pen, brush and font.
 #pragma once
 
 #include <functional>

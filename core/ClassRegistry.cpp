@@ -1,3 +1,4 @@
+// The control classes a form description may name, and how each is made.
 #include "ClassRegistry.h"
 
 #include "Button.h"

@@ -1,3 +1,4 @@
+// Creates controls by the class name a form description gives.
 #pragma once
 
 #include <memory>

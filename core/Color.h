@@ -1,3 +1,4 @@
+// Colours and their red, green and blue parts.
 #pragma once
 
 #include <cstdint>

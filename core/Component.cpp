@@ -1,3 +1,4 @@
+// Components: ownership, lookup by name, and no properties of their own.
 #include "Component.h"
 
 TComponent::~TComponent() {

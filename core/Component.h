@@ -1,3 +1,4 @@
+// Components: named objects that own and free other components.
 #pragma once
 
 #include <memory>
@@ -40,8 +41,6 @@ class TComponent : public TObject {
   virtual bool SetProperty(std::string_view name, const TPropertyValue& value);
   // Binds an event property (OnClick, ...) read from a form description; false when unknown.
   virtual bool SetEvent(std::string_view name, TNotifyEvent handler);
-  // Called once a form description has set all properties of the component.
-  virtual void Loaded() {}
 
  protected:
   void DestroyComponents();

@@ -1,16 +1,13 @@
+// The properties every control takes from a form description: its place and size.
 #include "Control.h"
 
+const TProperty<TControl> TControl::kProperties[] = {
+    {"Left", StoreInteger<TControl, &TControl::Left>},
+    {"Top", StoreInteger<TControl, &TControl::Top>},
+    {"Width", StoreInteger<TControl, &TControl::Width>},
+    {"Height", StoreInteger<TControl, &TControl::Height>},
+};
+
 bool TControl::SetProperty(std::string_view name, const TPropertyValue& value) {
-  if (name == "Left") {
-    Left = value.AsInteger();
-  } else if (name == "Top") {
-    Top = value.AsInteger();
-  } else if (name == "Width") {
-    Width = value.AsInteger();
-  } else if (name == "Height") {
-    Height = value.AsInteger();
-  } else {
-    return TComponent::SetProperty(name, value);
-  }
-  return true;
+  return SetFromTable(kProperties, *this, name, value) || TComponent::SetProperty(name, value);
 }

@@ -1,8 +1,10 @@
+// The base of the controls a form holds: position, size, parent and tab order.
 #pragma once
 
 #include "Component.h"
 #include "Geometry.h"
 #include "Platform.h"
+#include "PropertyTable.h"
 
 class TForm;
 
@@ -26,5 +28,7 @@ class TControl : public TComponent {
   bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
  private:
+  static const TProperty<TControl> kProperties[];
+
   TForm* parent_ = nullptr;
 };

@@ -1,13 +1,12 @@
+// The errors the class library raises.
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 // The base of the errors the class library raises; what() is the message shown to the user.
 class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-  std::string Message() const { return what(); }
 };
 
 class EConvertError : public Exception {

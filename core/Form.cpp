@@ -1,8 +1,17 @@
+// The form: its properties, its controls and its native window.
 #include "Form.h"
 
 #include <algorithm>
 
 #include "Application.h"
+
+// Width and Height are the client area's size already, so ClientWidth and ClientHeight set them.
+const TProperty<TForm> TForm::kProperties[] = {
+    {"Caption", StoreString<TForm, &TForm::Caption>},
+    {"ClientWidth", StoreInteger<TForm, &TForm::Width>},
+    {"ClientHeight", StoreInteger<TForm, &TForm::Height>},
+    {"LCLVersion", StoreString<TForm, &TForm::LCLVersion>},
+};
 
 TForm::~TForm() {
   // The controls' native handles live inside the window's: free them first.
@@ -34,16 +43,5 @@ void TForm::CreateWindowHandle() {
 }
 
 bool TForm::SetProperty(std::string_view name, const TPropertyValue& value) {
-  if (name == "Caption") {
-    Caption = value.AsString();
-  } else if (name == "ClientWidth") {
-    Width = value.AsInteger();
-  } else if (name == "ClientHeight") {
-    Height = value.AsInteger();
-  } else if (name == "LCLVersion") {
-    LCLVersion = value.AsString();
-  } else {
-    return TControl::SetProperty(name, value);
-  }
-  return true;
+  return SetFromTable(kProperties, *this, name, value) || TControl::SetProperty(name, value);
 }

@@ -1,3 +1,4 @@
+// The top-level window of the class library.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,8 @@ class TForm : public TControl {
   bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 
  private:
+  static const TProperty<TForm> kProperties[];
+
   void CreateWindowHandle();
 
   std::vector<TControl*> controls_;

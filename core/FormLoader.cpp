@@ -1,3 +1,4 @@
+// Applies a form description to a new form.
 #include "FormLoader.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@ class Loader {
       if (!form_.FindComponent(field.name))
         Fail(root.line, "no object for the field " + field.name);
     }
-    form_.Loaded();
-    for (const auto& component : form_.Components()) component->Loaded();
   }
 
  private:

@@ -1,3 +1,4 @@
+// Applies a form description to a new form.
 #pragma once
 
 #include <string>

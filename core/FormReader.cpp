@@ -1,3 +1,4 @@
+// Reads the text of a form description into a tree of objects and properties.
 #include "FormReader.h"
 
 #include <cctype>

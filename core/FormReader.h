@@ -1,3 +1,4 @@
+// The text format of form descriptions and the tree it is read into.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Points, sizes and rectangles in pixels.
 #pragma once
 
 struct TPoint {

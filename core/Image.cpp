@@ -1,3 +1,4 @@
+// The image control: its picture, its canvas and its native control.
 #include "Image.h"
 
 TCanvas& TImage::Canvas() {

@@ -1,3 +1,4 @@
+// The image control.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Integer to decimal text.
 #pragma once
 
 #include <cstdint>

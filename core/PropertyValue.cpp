@@ -1,3 +1,4 @@
+// Reading a form description value as the kind a property wants.
 #include "PropertyValue.h"
 
 #include <limits>

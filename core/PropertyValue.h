@@ -1,3 +1,4 @@
+// One value of a form description and its conversions.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,8 @@ struct TPropertyValue {
   std::int64_t integer = 0;
   std::string text;  // the string's contents, or the identifier
 
-  // The value as a 32-bit integer; throws EFormError-compatible EConvertError otherwise.
+  // The value as each kind; EConvertError when it is of another kind, or an integer does not
+  // fit in 32 bits. The loader adds the line and the property's name to the message.
   int AsInteger() const;
   const std::string& AsString() const;
   const std::string& AsIdentifier() const;

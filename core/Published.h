@@ -1,3 +1,4 @@
+// What a form class publishes to its form description: fields and handlers by name.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,6 @@ TPublished::Method PublishedMethod(std::string name, void (FormClass::*method)(T
           }};
 }
 
-// Specialised by each form class, next to its methods.
+// Specialised by each form class, beside its class declaration.
 template <class FormClass>
 const TPublished& PublishedOf();

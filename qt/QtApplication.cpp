@@ -1,3 +1,4 @@
+// The Qt connection to the windowing system: start-up, message loop, error dialog, resources.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// The Qt push button.
 #pragma once
 
 #include <QPushButton>
@@ -6,7 +7,8 @@
 #include "core/Platform.h"
 
 // A push button that behaves as on the desktop the program was made for: the focused button is
-// drawn as the default one, Enter and Space click it, the arrow keys move the focus on.
+// drawn as the default one. Being the default is also what lets Enter click it; Space and the
+// arrow keys, which move the focus on, are QPushButton's own.
 class QtButton final : public QPushButton, public platform::Button {
  public:
   QtButton(QWidget* window, const platform::ButtonParams& params);
@@ -14,5 +16,4 @@ class QtButton final : public QPushButton, public platform::Button {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };

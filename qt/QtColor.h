@@ -1,3 +1,4 @@
+// Conversions between TColor and Qt colours.
 #pragma once
 
 #include <QColor>

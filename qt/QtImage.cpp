@@ -1,3 +1,4 @@
+// The Qt image control.
 #include "QtImage.h"
 
 #include <QPainter>

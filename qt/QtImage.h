@@ -1,3 +1,4 @@
+// The Qt image control.
 #pragma once
 
 #include <QWidget>

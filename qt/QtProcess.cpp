@@ -1,3 +1,4 @@
+// The executable's title and ending the process, on Linux.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

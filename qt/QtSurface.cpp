@@ -1,3 +1,4 @@
+// The Qt drawing surface: QPainter on a QImage.
 #include "QtSurface.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Qt drawing surface.
 #pragma once
 
 #include <QImage>

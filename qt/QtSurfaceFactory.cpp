@@ -1,3 +1,4 @@
+// platform::CreateSurface for the Qt back end, on its own so that tests can replace it.
 #include "QtSurface.h"
 
 namespace platform {

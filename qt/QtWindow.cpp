@@ -1,3 +1,4 @@
+// The Qt top-level window.
 #include "QtWindow.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The Qt top-level window.
 #pragma once
 
 #include <QPointer>

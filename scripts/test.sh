@@ -47,3 +47,7 @@ stage "Soak in a real window: ${SOAK_PRESSES:-10000} presses, ${WINE_SOAK_PRESSE
 
 stage "valgrind memcheck: start, both presses, close"
 "$root/scripts/reliability.sh" memcheck
+
+stage "Packages: each made, checked, installed, run in a real window and removed"
+"$root/scripts/install-deps.sh" packaging
+JOBS="$jobs" "$root/scripts/check-packages.sh"

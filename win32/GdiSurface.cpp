@@ -1,3 +1,4 @@
+// The GDI drawing surface: a DIB section with a memory DC.
 #include "GdiSurface.h"
 
 #include "MessageFont.h"

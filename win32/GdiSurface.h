@@ -1,3 +1,4 @@
+// The GDI drawing surface.
 #pragma once
 
 #include "WinApi.h"

@@ -1,3 +1,4 @@
+// platform::CreateSurface for the Win32 back end, on its own so that tests can replace it.
 #include "GdiSurface.h"
 
 namespace platform {

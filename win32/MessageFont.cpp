@@ -1,3 +1,4 @@
+// The system's message font.
 #include "MessageFont.h"
 
 HFONT CreateMessageFont() {

@@ -1,3 +1,4 @@
+// The system's message font.
 #pragma once
 
 #include "WinApi.h"

@@ -1,3 +1,4 @@
+// The Win32 connection to the windowing system: start-up, message loop, error dialog, resources.
 #include "WinApi.h"
 
 #include <commctrl.h>
@@ -52,7 +53,7 @@ class Win32Application final : public platform::Application {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       // Tab, the arrow keys, Enter and Escape are the dialog manager's.
       HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-      if (Win32Window::IsOne(root) && IsDialogMessageW(root, &message)) continue;
+      if (Win32Window::IsFormWindow(root) && IsDialogMessageW(root, &message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -1,3 +1,4 @@
+// The Win32 push button.
 #include "Win32Button.h"
 
 #include "Utf16.h"

@@ -1,3 +1,4 @@
+// The Win32 push button.
 #pragma once
 
 #include <functional>
@@ -14,7 +15,6 @@ class Win32Button final : public platform::Button {
   Win32Button(const Win32Button&) = delete;
   Win32Button& operator=(const Win32Button&) = delete;
 
-  HWND Handle() const { return hwnd_; }
   void Click() const;
 
   // The button behind a window handle; null for any other window.

@@ -1,3 +1,4 @@
+// The Win32 image control.
 #include "Win32Image.h"
 
 #include "WindowClass.h"

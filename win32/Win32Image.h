@@ -1,3 +1,4 @@
+// The Win32 image control.
 #pragma once
 
 #include "GdiSurface.h"

@@ -1,3 +1,4 @@
+// The Win32 top-level window and its keyboard navigation.
 #include "Win32Window.h"
 
 #include "Utf16.h"
@@ -55,7 +56,7 @@ void Win32Window::Unregister(HINSTANCE instance) {
   classAtom = 0;
 }
 
-bool Win32Window::IsOne(HWND hwnd) {
+bool Win32Window::IsFormWindow(HWND hwnd) {
   return hwnd && classAtom != 0 && GetClassLongPtrW(hwnd, GCW_ATOM) == classAtom;
 }
 

@@ -1,3 +1,4 @@
+// The Win32 top-level window.
 #pragma once
 
 #include <functional>
@@ -22,8 +23,9 @@ class Win32Window final : public platform::Window {
 
   static bool Register(HINSTANCE instance);
   static void Unregister(HINSTANCE instance);
-  // Whether the window is one of this class, whose messages go through the dialog manager.
-  static bool IsOne(HWND hwnd);
+  // Whether the window is a form's window, one of this class: its messages go through the
+  // dialog manager.
+  static bool IsFormWindow(HWND hwnd);
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,7 @@
+// <windows.h> as this back end uses it, safe to include before or after the class library.
 #pragma once
 
-// <windows.h> as this back end uses it: wide-character API, no min/max macros. Its macros
-// (TextOut, DrawText, CreateWindow, ...) clash with the class library's names, so no file that
-// includes core/Canvas.h may include this one.
+// Wide-character API, no min/max macros, and none of the macros that rename our own names.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -16,3 +15,6 @@
 #define _UNICODE
 #endif
 #include <windows.h>
+
+// TCanvas::TextOut would become TextOutW. The back end calls the W functions by their own names.
+#undef TextOut

@@ -1,3 +1,4 @@
+// Registering the window classes of this back end.
 #include "WindowClass.h"
 
 ATOM RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {

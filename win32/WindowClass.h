@@ -1,3 +1,4 @@
+// Registering the window classes of this back end.
 #pragma once
 
 #include "WinApi.h"

@@ -1,3 +1,4 @@
+// The live main window: started as the program starts it, ended with the application.
 #include "LiveForm.h"
 
 #include "core/Application.h"

@@ -1,3 +1,4 @@
+// The program's main window, live in this process, for the in-process benchmarks.
 #pragma once
 
 #include "Toolkit.h"

@@ -1,6 +1,7 @@
+// What the in-process benchmarks need of the toolkit beneath the back end.
 #pragma once
 
-// What the in-process benchmarks need of the toolkit beneath the back end; one file per toolkit.
+// One file per toolkit: bench/common/qt, bench/common/win32.
 
 // Before the application starts: where its windows go.
 void PrepareToolkit();

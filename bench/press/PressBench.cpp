@@ -1,47 +1,26 @@
 // Press to picture: one whole Button1Click or Button2Click on the live form's Image1 canvas,
-// repaint requests included, against the same picture drawn straight with QPainter on a QImage
-// of the same size and format, with the same font. The two sides take turns press by press. The
-// picture is read back inside the measured time on both sides; the repaint itself happens between
-// presses, outside it, on both sides.
+// repaint requests included, against the same picture drawn straight with the toolkit on an image
+// of the same size and layout, in the same font (RawPicture). The two sides take turns press by
+// press, either going first in turn, so that whatever the machine does meanwhile hits both alike.
+// The picture is read back inside the measured time on both sides; the repaint itself happens
+// between presses, outside it, on both sides. Prints one JSON line: per handler and repetition,
+// the mean time per press of each side.
+//
+// press_bench [REPETITIONS [SECONDS_PER_REPETITION]]
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QFontInfo>
-#include <QPainter>
-#include <QWidget>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
-#include "RawPictures.h"
+#include "RawPicture.h"
 #include "bench/common/LiveForm.h"
-#include "qt/QtColor.h"
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
-
-// The raw side's window: a child at the image control's place that paints its picture unscaled.
-class RawWindow final : public QWidget {
- public:
-  RawWindow() : image_(this) {
-    resize(405, 340);
-    image_.setGeometry(48, 31, kWidth, kHeight);
-  }
-  QImage& Picture() { return image_.picture; }
-  void RequestRepaint() { image_.update(); }
-
- private:
-  struct ImageWidget final : QWidget {
-    explicit ImageWidget(QWidget* parent) : QWidget(parent) { picture.fill(Qt::black); }
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture); }
-    QImage picture{kWidth, kHeight, QImage::Format_RGB32};
-  };
-  ImageWidget image_;
-};
+constexpr int kWidth = layout::kImage.width;
+constexpr int kHeight = layout::kImage.height;
 
 // Pixels at fixed places (axis, label cell, corner), read back after each press.
 struct Place {
@@ -49,61 +28,66 @@ struct Place {
 };
 constexpr Place kReadBack[] = {{150, 100}, {1, 1}, {152, 110}, {298, 198}};
 
-unsigned ReadBack(platform::Surface& surface) {
+template <class Picture>
+unsigned ReadBack(Picture& picture) {
   unsigned sum = 0;
-  for (Place p : kReadBack) sum += static_cast<unsigned>(surface.Pixel(p.x, p.y));
-  return sum;
-}
-unsigned ReadBack(const QImage& image) {
-  unsigned sum = 0;
-  for (Place p : kReadBack) sum += static_cast<unsigned>(FromQRgb(image.pixel(p.x, p.y)));
+  for (Place p : kReadBack) sum += static_cast<unsigned>(picture.Pixel(p.x, p.y));
   return sum;
 }
 
 using Clock = std::chrono::steady_clock;
 using Press = std::function<unsigned()>;  // draws one whole picture and reads it back
 
+// One handler's two sides.
+struct Handler {
+  const char* name;
+  Press ours;
+  Press raw;
+};
+
+volatile unsigned sink = 0;  // keeps the read-back pixels alive
+
 double Seconds(const Press& press) {
   const Clock::time_point start = Clock::now();
-  benchmark::DoNotOptimize(press());
+  sink = sink + press();
   const Clock::time_point stop = Clock::now();
   // The repaint the press asked for, as after a real press.
   ProcessPendingEvents();
   return std::chrono::duration<double>(stop - start).count();
 }
 
-// Every iteration presses once on each side, taking turns at going first, so that whatever the
-// machine does meanwhile hits both sides alike.
-void MeasurePair(benchmark::State& state, const Press& ours, const Press& raw) {
+struct PairTimes {
+  double oursMicroseconds;
+  double rawMicroseconds;
+};
+
+// Presses both sides in turns for about `seconds` in all (ten times each at least); the mean
+// time per press of each.
+PairTimes MeasurePair(const Handler& handler, double seconds) {
   double oursSeconds = 0;
   double rawSeconds = 0;
-  bool oursFirst = true;
-  for (auto _ : state) {
-    double ourTime = 0;
-    double rawTime = 0;
+  long presses = 0;
+  for (bool oursFirst = true; oursSeconds + rawSeconds < seconds || presses < 10;
+       oursFirst = !oursFirst) {
     if (oursFirst) {
-      ourTime = Seconds(ours);
-      rawTime = Seconds(raw);
+      oursSeconds += Seconds(handler.ours);
+      rawSeconds += Seconds(handler.raw);
     } else {
-      rawTime = Seconds(raw);
-      ourTime = Seconds(ours);
+      rawSeconds += Seconds(handler.raw);
+      oursSeconds += Seconds(handler.ours);
     }
-    oursFirst = !oursFirst;
-    oursSeconds += ourTime;
-    rawSeconds += rawTime;
-    state.SetIterationTime(ourTime + rawTime);
+    ++presses;
   }
-  using benchmark::Counter;
-  state.counters["ours_us"] = Counter(oursSeconds * 1e6, Counter::kAvgIterations);
-  state.counters["raw_us"] = Counter(rawSeconds * 1e6, Counter::kAvgIterations);
+  const auto count = static_cast<double>(presses);
+  return {oursSeconds * 1e6 / count, rawSeconds * 1e6 / count};
 }
 
 // The comparison only means something while both sides draw the very same pixels.
-bool SamePicture(const char* name, platform::Surface& ours, const QImage& raw) {
+bool SamePicture(const char* name, platform::Surface& ours, RawPicture& raw) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const TColor our = ours.Pixel(x, y);
-      const TColor their = FromQRgb(raw.pixel(x, y));
+      const TColor their = raw.Pixel(x, y);
       if (our != their) {
         std::fprintf(stderr, "%s: at (%d, %d) our picture has %06X, the raw one %06X\n", name, x, y,
                      static_cast<unsigned>(our), static_cast<unsigned>(their));
@@ -114,61 +98,61 @@ bool SamePicture(const char* name, platform::Surface& ours, const QImage& raw) {
   return true;
 }
 
-void Register(const char* name, Press ours, Press raw) {
-  benchmark::RegisterBenchmark(name, MeasurePair, std::move(ours), std::move(raw))
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond);
+std::string Entry(const char* handler, PairTimes times) {
+  char entry[200];
+  std::snprintf(entry, sizeof entry, "{\"handler\": \"%s\", \"ours_us\": %.3f, \"raw_us\": %.3f}",
+                handler, times.oursMicroseconds, times.rawMicroseconds);
+  return entry;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 10;
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 0.2;
+
   LiveForm live;
   TForm1& form = live.Form();
   platform::Surface& ours = form.Image1->Canvas().Surface();
-  RawWindow raw;
-  raw.show();
+  RawPicture raw;
   ProcessPendingEvents();
 
-  const Press ourMathematical = [&] {
-    form.Button1Click(nullptr);
-    return ReadBack(ours);
+  const auto ourPress = [&](void (TForm1::*click)(TObject*)) -> Press {
+    return [&form, &ours, click] {
+      (form.*click)(nullptr);
+      return ReadBack(ours);
+    };
   };
-  const Press ourComputer = [&] {
-    form.Button2Click(nullptr);
-    return ReadBack(ours);
+  const auto rawPress = [&](void (RawPicture::*draw)()) -> Press {
+    return [&raw, draw] {
+      (raw.*draw)();
+      return ReadBack(raw);
+    };
   };
-  const Press rawMathematical = [&] {
-    DrawMathematicalRaw(raw.Picture());
-    raw.RequestRepaint();
-    return ReadBack(raw.Picture());
-  };
-  const Press rawComputer = [&] {
-    DrawComputerRaw(raw.Picture());
-    raw.RequestRepaint();
-    return ReadBack(raw.Picture());
+  const Handler handlers[] = {
+      {"Button1Click", ourPress(&TForm1::Button1Click), rawPress(&RawPicture::DrawMathematical)},
+      {"Button2Click", ourPress(&TForm1::Button2Click), rawPress(&RawPicture::DrawComputer)},
   };
 
   // Past the first press the canvas keeps its 3-pixel pen, as the raw side always has it.
-  for (int i = 0; i < 2; ++i) ourComputer();
-  ourMathematical();
-  rawMathematical();
-  if (!SamePicture("Button1Click", ours, raw.Picture())) return 1;
-  ourComputer();
-  rawComputer();
-  if (!SamePicture("Button2Click", ours, raw.Picture())) return 1;
-  ProcessPendingEvents();
+  for (int i = 0; i < 2; ++i) handlers[1].ours();
+  for (const Handler& handler : handlers) {
+    handler.ours();
+    handler.raw();
+    if (!SamePicture(handler.name, ours, raw)) return 1;
+  }
 
-  const QFontInfo font(QApplication::font());
-  benchmark::AddCustomContext("qt", qVersion());
-  benchmark::AddCustomContext(
-      "font", font.family().toStdString() + " " + std::to_string(font.pixelSize()) + " px");
-  Register("press/Button1Click", ourMathematical, rawMathematical);
-  Register("press/Button2Click", ourComputer, rawComputer);
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  for (const Handler& handler : handlers) MeasurePair(handler, 0.2);  // warm-up
+  std::string entries;
+  for (int repetition = 0; repetition < repetitions; ++repetition) {
+    // Which handler goes first changes from one repetition to the next.
+    for (int i = 0; i < 2; ++i) {
+      const Handler& handler = handlers[(i + repetition) % 2];
+      if (!entries.empty()) entries += ", ";
+      entries += Entry(handler.name, MeasurePair(handler, seconds));
+    }
+  }
+  std::printf("{\"context\": {\"toolkit\": \"%s\", \"font\": \"%s\"}, \"presses\": [%s]}\n",
+              raw.Toolkit().c_str(), raw.FontName().c_str(), entries.c_str());
   return 0;
 }

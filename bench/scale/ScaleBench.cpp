@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/common/LiveForm.h"
+#include "bench/common/ProcessStatus.h"
 
 namespace {
 
@@ -28,16 +28,6 @@ QPushButton* NativeButton(const TButton& button) {
     }
   }
   return nullptr;
-}
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmRSS:" && status >> value) return value;
-  }
-  return -1;
 }
 
 double Median(std::vector<double> values) {
@@ -76,7 +66,7 @@ int main() {
     if (block.size() == kBlock) {
       medianMicroseconds.push_back(Median(block));
       heapKiB.push_back(static_cast<double>(mallinfo2().uordblks) / 1024.0);
-      residentKiB.push_back(static_cast<double>(ResidentKiB()));
+      residentKiB.push_back(static_cast<double>(StatusKiB("self", "VmRSS")));
       block.clear();
     }
   }

@@ -1,3 +1,4 @@
+// Where the program's main window puts things, for the windows that stand in for it.
 #pragma once
 
 // Where the program's main window puts things, in client-area pixels. The bare windows copy it;

@@ -13,13 +13,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Layout.h"
 #include "WindowChecks.h"
+#include "bench/common/ProcessStatus.h"
 
 namespace {
 
@@ -112,16 +112,6 @@ bool WaitForPaint(Display* display, Window window, Child& child, Clock::time_poi
   return false;
 }
 
-long StatusKiB(pid_t pid, const std::string& field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  long value = -1;
-  while (status >> key) {
-    if (key == field + ":" && status >> value) return value;
-  }
-  return -1;
-}
-
 void AskToClose(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -176,8 +166,8 @@ int main(int argc, char** argv) {
 
   // Once the window is up: what the program holds after the first paint has settled.
   std::this_thread::sleep_for(milliseconds(250));
-  const long peakKiB = StatusKiB(child.Pid(), "VmHWM");
-  const long residentKiB = StatusKiB(child.Pid(), "VmRSS");
+  const long peakKiB = StatusKiB(std::to_string(child.Pid()), "VmHWM");
+  const long residentKiB = StatusKiB(std::to_string(child.Pid()), "VmRSS");
 
   const Clock::time_point closing = Clock::now();
   AskToClose(display, window);

@@ -1,3 +1,4 @@
+// Whether a window seen through X is painted: its pixels read back and sorted light and dark.
 #include "WindowChecks.h"
 
 #include <X11/Xutil.h>

@@ -1,3 +1,4 @@
+// Whether a window seen through X is painted yet.
 #pragma once
 
 #include <X11/Xlib.h>

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/Application.h"
 #include "core/Exception.h"
-#include "core/NotifyEvent.h"
 
 FaultPlan FaultPlan::FromEnvironment() {
   const char* value = std::getenv("COORDINATES_FAULT");

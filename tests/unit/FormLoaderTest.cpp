@@ -1,6 +1,8 @@
+// The form loader: what a description creates, stores and binds, and each fault it reports.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -74,6 +76,9 @@ struct BadForm {
   std::string text;
   std::string error;
 };
+void PrintTo(const BadForm& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class FormLoaderRejects : public testing::TestWithParam<BadForm> {};
 

@@ -1,5 +1,7 @@
+// The form description reader: what it reads from each kind of line and value, and what it rejects.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/Exception.h"
@@ -38,11 +40,15 @@ TEST(FormReader, ReadsNestedObjectsWithTheirPropertiesInOrder) {
 }
 
 struct ValueCase {
+  std::string label;
   std::string written;
   Kind kind;
   std::string text;
   std::int64_t integer;
 };
+void PrintTo(const ValueCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class FormReaderValue : public testing::TestWithParam<ValueCase> {};
 
@@ -57,15 +63,17 @@ TEST_P(FormReaderValue, ReadsTheValueAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormReaderValue,
-    testing::Values(ValueCase{"0", Kind::Integer, "", 0}, ValueCase{"+7", Kind::Integer, "", 7},
-                    ValueCase{"-2147483648", Kind::Integer, "", -2147483648LL},
-                    ValueCase{"9223372036854775807", Kind::Integer, "", INT64_MAX},
-                    ValueCase{"''", Kind::String, "", 0},
-                    ValueCase{"'it''s'", Kind::String, "it's", 0},
-                    ValueCase{"''''", Kind::String, "'", 0},
-                    ValueCase{"'a = b'", Kind::String, "a = b", 0},
-                    ValueCase{"'0.9.30'", Kind::String, "0.9.30", 0},
-                    ValueCase{"_Name9", Kind::Identifier, "_Name9", 0}));
+    testing::Values(ValueCase{"Zero", "0", Kind::Integer, "", 0},
+                    ValueCase{"PlusSign", "+7", Kind::Integer, "", 7},
+                    ValueCase{"SmallestInt32", "-2147483648", Kind::Integer, "", -2147483648LL},
+                    ValueCase{"LargestInt64", "9223372036854775807", Kind::Integer, "", INT64_MAX},
+                    ValueCase{"EmptyString", "''", Kind::String, "", 0},
+                    ValueCase{"DoubledQuote", "'it''s'", Kind::String, "it's", 0},
+                    ValueCase{"OnlyAQuote", "''''", Kind::String, "'", 0},
+                    ValueCase{"EqualsInString", "'a = b'", Kind::String, "a = b", 0},
+                    ValueCase{"VersionString", "'0.9.30'", Kind::String, "0.9.30", 0},
+                    ValueCase{"Identifier", "_Name9", Kind::Identifier, "_Name9", 0}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return info.param.label; });
 
 TEST(FormReader, AcceptsBlankLinesIndentationAndWindowsLineEnds) {
   TObjectDescription root =
@@ -80,6 +88,9 @@ struct BadCase {
   std::string text;
   std::string error;  // the whole message, line included
 };
+void PrintTo(const BadCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class FormReaderRejects : public testing::TestWithParam<BadCase> {};
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "win32/GdiSurface.h"
 #include "win32/MessageFont.h"
+// After <windows.h> on purpose: its macros must leave the canvas's names alone.
+#include "core/Canvas.h"
 
 namespace {
 
@@ -78,6 +81,21 @@ TEST_F(GdiSurfaceFixture, TextFillsExactlyItsCellWithTheBackground) {
   for (int x = 2; x < 2 + cell.Width; ++x) EXPECT_EQ(surface.Pixel(x, 3 + cell.Height), clBlack);
   EXPECT_EQ(surface.Pixel(1, 3), clBlack);
   EXPECT_EQ(surface.Pixel(2, 2), clBlack);
+}
+
+TEST(CanvasOnGdiSurface, TextOutDrawsWhatTheSurfaceDrawsInTheFontAndBrushColours) {
+  TCanvas canvas(std::make_unique<GdiSurface>(TSize{40, 30}), nullptr);
+  canvas.Font.Color = kBlue;
+  canvas.Brush.Color = kGreen;
+  canvas.TextOut(2, 3, "-150");
+  GdiSurface direct({40, 30});
+  ASSERT_TRUE(direct.CanDraw());
+  direct.Text({2, 3}, "-150", kBlue, kGreen);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_EQ(canvas.Surface().Pixel(x, y), direct.Pixel(x, y)) << x << ", " << y;
+    }
+  }
 }
 
 // The extent GDI gives for text in the system's message font.

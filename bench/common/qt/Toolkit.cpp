@@ -1,3 +1,4 @@
+// The in-process benchmarks' toolkit calls on Qt.
 #include <QCoreApplication>
 #include <cstdlib>
 

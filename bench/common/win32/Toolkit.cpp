@@ -1,3 +1,4 @@
+// The in-process benchmarks' toolkit calls on Win32.
 #include "bench/common/Toolkit.h"
 #include "win32/WinApi.h"
 

@@ -1,4 +1,5 @@
-#include "RawGdiPictures.h"
+// The raw side of press to picture with Win32: GDI on a DIB section, shown by a plain window.
+#include "bench/press/RawPicture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
+constexpr int kWidth = layout::kImage.width;
+constexpr int kHeight = layout::kImage.height;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -27,13 +28,13 @@ HPEN WidePen(COLORREF color) {
 }
 
 [[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "press_bench_gdi: %s\n", what);
+  std::fprintf(stderr, "press_bench: %s\n", what);
   std::exit(1);
 }
 
 }  // namespace
 
-struct RawGdiPicture::Handles {
+struct RawPicture::Handles {
   HWND window = nullptr;
   HWND image = nullptr;
   BITMAPINFO info{};
@@ -67,6 +68,24 @@ struct RawGdiPicture::Handles {
     Rectangle(dc, 0, 0, kWidth, kHeight);
   }
 
+  // One picture: the clear, then `draw` with the red pen and black text on white selected; then
+  // the pens go and the one repaint request.
+  template <class Draw>
+  void Paint(Draw draw) {
+    HPEN white = WidePen(kWhite);
+    HPEN red = WidePen(kRed);
+    HGDIOBJ original = GetCurrentObject(dc, OBJ_PEN);
+    Clear(white);
+    SelectObject(dc, red);
+    SetTextColor(dc, kBlack);
+    SetBkColor(dc, kWhite);
+    draw();
+    SelectObject(dc, original);
+    DeleteObject(white);
+    DeleteObject(red);
+    InvalidateRect(image, nullptr, FALSE);
+  }
+
   void Line(int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -78,7 +97,7 @@ struct RawGdiPicture::Handles {
   }
 };
 
-RawGdiPicture::RawGdiPicture() : handles_(std::make_unique<Handles>()) {
+RawPicture::RawPicture() : handles_(std::make_unique<Handles>()) {
   Handles& h = *handles_;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
@@ -95,8 +114,9 @@ RawGdiPicture::RawGdiPicture() : handles_(std::make_unique<Handles>()) {
   }
   h.window = CreateWindowExW(0, kWindowClass, L"raw GDI", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                              421, 379, nullptr, nullptr, instance, nullptr);
-  h.image = CreateWindowExW(0, kImageClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, 48, 31,
-                            kWidth, kHeight, h.window, nullptr, instance, nullptr);
+  h.image =
+      CreateWindowExW(0, kImageClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, layout::kImage.left,
+                      layout::kImage.top, kWidth, kHeight, h.window, nullptr, instance, nullptr);
   if (!h.window || !h.image) Fail("cannot create the raw side's windows");
   SetWindowLongPtrW(h.image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&h));
 
@@ -128,7 +148,7 @@ RawGdiPicture::RawGdiPicture() : handles_(std::make_unique<Handles>()) {
   SetTextAlign(h.dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-RawGdiPicture::~RawGdiPicture() {
+RawPicture::~RawPicture() {
   Handles& h = *handles_;
   SelectObject(h.dc, h.originalFont);
   SelectObject(h.dc, h.originalBitmap);
@@ -140,57 +160,39 @@ RawGdiPicture::~RawGdiPicture() {
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
 }
 
-void RawGdiPicture::DrawMathematical() {
+void RawPicture::DrawMathematical() {
   Handles& h = *handles_;
-  HPEN white = WidePen(kWhite);
-  HPEN red = WidePen(kRed);
-  HGDIOBJ original = GetCurrentObject(h.dc, OBJ_PEN);
-  h.Clear(white);
-  SelectObject(h.dc, red);
-  SetTextColor(h.dc, kBlack);
-  SetBkColor(h.dc, kWhite);
-  h.Line(0, 100, 300, 100);
-  h.Line(150, 0, 150, 200);
-  for (int x = 0; x <= 300; x += 50) {
-    h.Line(x, 95, x, 105);
-    h.Label(x, 105, x - 150);
-  }
-  for (int y = 50; y <= 250; y += 50) {
-    h.Line(145, y, 155, y);
-    h.Label(155, y - 15, 100 - y);
-  }
-  SelectObject(h.dc, original);
-  DeleteObject(white);
-  DeleteObject(red);
-  InvalidateRect(h.image, nullptr, FALSE);
+  h.Paint([&h] {
+    h.Line(0, 100, 300, 100);
+    h.Line(150, 0, 150, 200);
+    for (int x = 0; x <= 300; x += 50) {
+      h.Line(x, 95, x, 105);
+      h.Label(x, 105, x - 150);
+    }
+    for (int y = 50; y <= 250; y += 50) {
+      h.Line(145, y, 155, y);
+      h.Label(155, y - 15, 100 - y);
+    }
+  });
 }
 
-void RawGdiPicture::DrawComputer() {
+void RawPicture::DrawComputer() {
   Handles& h = *handles_;
-  HPEN white = WidePen(kWhite);
-  HPEN red = WidePen(kRed);
-  HGDIOBJ original = GetCurrentObject(h.dc, OBJ_PEN);
-  h.Clear(white);
-  SelectObject(h.dc, red);
-  SetTextColor(h.dc, kBlack);
-  SetBkColor(h.dc, kWhite);
-  h.Line(0, 0, 0, 200);
-  h.Line(0, 0, 300, 0);
-  for (int x = 0; x <= 300; x += 50) {
-    h.Line(x, 0, x, 10);
-    h.Label(x, 10, x);
-  }
-  for (int y = 50; y <= 250; y += 50) {
-    h.Line(0, y, 10, y);
-    h.Label(10, y, y);
-  }
-  SelectObject(h.dc, original);
-  DeleteObject(white);
-  DeleteObject(red);
-  InvalidateRect(h.image, nullptr, FALSE);
+  h.Paint([&h] {
+    h.Line(0, 0, 0, 200);
+    h.Line(0, 0, 300, 0);
+    for (int x = 0; x <= 300; x += 50) {
+      h.Line(x, 0, x, 10);
+      h.Label(x, 10, x);
+    }
+    for (int y = 50; y <= 250; y += 50) {
+      h.Line(0, y, 10, y);
+      h.Label(10, y, y);
+    }
+  });
 }
 
-TColor RawGdiPicture::Pixel(int x, int y) {
+TColor RawPicture::Pixel(int x, int y) {
   GdiFlush();
   const unsigned char* pixel = handles_->bits +
                                static_cast<size_t>(y) * static_cast<size_t>(RowBytes(kWidth)) +
@@ -198,10 +200,14 @@ TColor RawGdiPicture::Pixel(int x, int y) {
   return RGBToColor(pixel[2], pixel[1], pixel[0]);  // stored blue, green, red
 }
 
-std::string RawGdiPicture::FontName() const {
+std::string RawPicture::FontName() const {
   const LOGFONTW& font = handles_->logFont;
   char name[LF_FACESIZE * 3] = {};
   WideCharToMultiByte(CP_UTF8, 0, font.lfFaceName, -1, name, sizeof name, nullptr, nullptr);
   return std::string(name) + " " +
          std::to_string(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight) + " px";
+}
+
+std::string RawPicture::Toolkit() const {
+  return "Win32/GDI";
 }

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Drives a packaged program, as its package installed or unpacked it, through the end-to-end
+harness: the harness's tests of start-up, both pictures by mouse and keyboard, and closing;
+then, if asked, the window with each picture saved as the screenshots the AppStream metadata
+names (mathematical.png, computer.png).
+
+  drive_installed.py --program /usr/bin/coordinates --artifacts DIR [--screenshots DIR]
+  drive_installed.py --platform wine --program "scripts/wine-run.sh PREFIX coordinates.exe" ...
+"""
+
+import argparse
+import os
+import sys
+import unittest
+from pathlib import Path
+
+E2E = Path(__file__).resolve().parent.parent / "e2e"
+sys.path.insert(0, str(E2E))
+
+from harness.app import wait_for_main_window  # noqa: E402
+from harness.config import Config  # noqa: E402
+from harness.display import VirtualDisplay  # noqa: E402
+from harness.pictures import COMPUTER, MATHEMATICAL  # noqa: E402
+from harness.program import RunningProgram  # noqa: E402
+from harness.screen import Rect  # noqa: E402
+from harness.xwin import X  # noqa: E402
+
+# What a user of the package does with it; the error dialog needs the test-only program.
+TESTS = ["test_geometry", "test_mouse", "test_keyboard", "test_close"]
+SCREENSHOTS = ((1, MATHEMATICAL, "mathematical.png"), (2, COMPUTER, "computer.png"))
+
+
+def run_tests():
+    suite = unittest.TestLoader().loadTestsFromNames(TESTS)
+    return unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful()
+
+
+def save_screenshots(config, folder):
+    """Presses each button and saves the whole window, frame included, once it shows the
+    picture."""
+    folder.mkdir(parents=True, exist_ok=True)
+    with VirtualDisplay(config.artifacts) as display:
+        x = X(display.full_env(), config.profile.action_timeout)
+        env = config.profile.program_environment(display.full_env(), {})
+        program = RunningProgram(config.program, env)
+        try:
+            window = wait_for_main_window(x, config.profile, program)
+            for button, picture, name in SCREENSHOTS:
+                window.press(button)
+                window.wait_picture(picture)
+                outer = x.outer_rect(window.id).intersect(Rect(0, 0, *VirtualDisplay.SIZE))
+                x.screenshot().sub(outer).save_png(folder / name)
+                print(f"the window with the {picture.name} picture: {folder / name}")
+        finally:
+            program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="command that starts the program")
+    parser.add_argument("--platform", choices=("linux", "wine"), default="linux")
+    parser.add_argument("--artifacts", required=True, help="folder for logs and failures")
+    parser.add_argument("--screenshots", type=Path, help="folder for the two screenshots")
+    args = parser.parse_args()
+    os.environ.update(COORDINATES_E2E_PROGRAM=args.program,
+                      COORDINATES_E2E_PLATFORM=args.platform,
+                      COORDINATES_E2E_ARTIFACTS=args.artifacts)
+    os.environ.pop("COORDINATES_E2E_FAULTS", None)
+    if not run_tests():
+        return 1
+    if args.screenshots:
+        config = Config.from_environment()
+        config.artifacts.mkdir(parents=True, exist_ok=True)
+        save_screenshots(config, args.screenshots)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
