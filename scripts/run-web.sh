@@ -10,7 +10,7 @@ cd "$root"
 "$root/scripts/install-deps.sh" web
 cmake --preset web >/dev/null
 cmake --build --preset web
-site="$root/build/web"
+site="$root/build/web/site"
 # Debian's python3 has Selenium; the first python3 on PATH may not.
 python=/usr/bin/python3
 export PYTHONPATH="$root/tests/web${PYTHONPATH:+:$PYTHONPATH}"

@@ -34,18 +34,27 @@ function(coordinates_embed_resource target name file)
   target_sources(${target} PRIVATE "${source}")
 endfunction()
 
-# Makes TARGET a page: TARGET.js and TARGET.wasm with an index.html beside them that loads them.
-# Nothing else is needed to serve the folder.
+# The program's static site: index.html, coordinates.js and coordinates.wasm, and nothing else,
+# the folder to put on a web host and the one the web archive holds (cmake/Packaging.cmake).
+set(COORDINATES_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+
+# Makes TARGET a page: TARGET.js and TARGET.wasm with an index.html beside them that loads them,
+# in FOLDER when given (else the target's build folder). Nothing else is needed to serve it.
 function(coordinates_web_page target)
   if(NOT TARGET ${target})
     return()
   endif()
   # A page reads no files.
   target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0")
-  get_target_property(folder ${target} BINARY_DIR)
+  if(ARGC GREATER 1)
+    set(folder ${ARGV1})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  else()
+    get_target_property(folder ${target} BINARY_DIR)
+  endif()
   set(COORDINATES_PROGRAM ${target})
   configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
 endfunction()
 # Once every target is known: the program, and the test-only program with its faults.
-cmake_language(DEFER CALL coordinates_web_page coordinates)
+cmake_language(DEFER CALL coordinates_web_page coordinates ${COORDINATES_WEB_SITE_DIR})
 cmake_language(DEFER CALL coordinates_web_page coordinates_faults)

@@ -20,7 +20,7 @@ def site_folder(build):
     """The program's files and the bench pages, in one folder to serve."""
     folder = Path(tempfile.mkdtemp(prefix="coordinates-web-bench-"))
     for name in ("coordinates.js", "coordinates.wasm", "index.html"):
-        shutil.copy(Path(build, name), folder)
+        shutil.copy(Path(build, "site", name), folder)
     for page in here.glob("*.html"):
         shutil.copy(page, folder)
     for script in here.glob("*.js"):
@@ -81,7 +81,7 @@ def page_load(browser, url, runs, warmup):
 def sizes(build):
     total = gzipped = 0
     for name in ("coordinates.js", "coordinates.wasm"):
-        data = Path(build, name).read_bytes()
+        data = Path(build, "site", name).read_bytes()
         total += len(data)
         gzipped += len(gzip.compress(data, 9))
     goal = "met" if total < 300 * 1024 else "missed"
