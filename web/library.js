@@ -118,9 +118,12 @@ var CoordinatesPageLibrary = {
 
     repaint: function(image) {
       image.pending = false;
-      var ctx = image.element.getContext('2d');
-      ctx.clearRect(0, 0, image.element.width, image.element.height);
+      var element = image.element, ctx = element.getContext('2d');
       var surface = Page.surfaces[image.picture];
+      // A picture is opaque: where it covers the whole image there is nothing to clear.
+      if (!surface || surface.canvas.width < element.width || surface.canvas.height < element.height) {
+        ctx.clearRect(0, 0, element.width, element.height);
+      }
       if (surface) ctx.drawImage(surface.canvas, 0, 0);
     },
 
@@ -222,6 +225,8 @@ var CoordinatesPageLibrary = {
     // round ends make its round corners.
     var right = x2 - 1, bottom = y2 - 1;
     if (penWidth <= 1) {
+      // A thin frame in the brush's colour lies on the fill: it changes no pixel.
+      if (pen == brush) return;
       Page.fill(ctx, pen);
       ctx.fillRect(x1, y1, x2 - x1, 1);
       ctx.fillRect(x1, bottom, x2 - x1, 1);

@@ -1,9 +1,12 @@
 // Press to picture in one page: a click on the program's button until its picture is on the
-// page's canvas and read back, against the same picture drawn straight with the canvas 2D API.
+// page's canvas and read back, against a click on a button that draws the same picture straight
+// with the canvas 2D API.
 'use strict';
 
 var PressBench = (function() {
-  function rawCanvases(font) {
+  // The straight side as a press too: a button of its own whose click draws the picture and asks
+  // for the repaint once the click has been handled, as the program's button does.
+  function rawSide(font, draw) {
     var surface = document.createElement('canvas');
     surface.width = 300;
     surface.height = 200;
@@ -14,22 +17,25 @@ var PressBench = (function() {
     shown.height = 200;
     shown.style.imageRendering = 'pixelated';
     document.body.appendChild(shown);
-    return {surface: surface, ctx: ctx, shown: shown, shownCtx: shown.getContext('2d')};
+    var shownCtx = shown.getContext('2d');
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = 'raw';
+    document.body.appendChild(button);
+    button.addEventListener('click', function() {
+      draw(ctx);
+      queueMicrotask(function() { shownCtx.drawImage(surface, 0, 0); });
+    });
+    return {button: button, shown: shown, shownCtx: shownCtx};
   }
 
-  // A press: the click, then the repaint the program queued for once the click has been handled,
-  // then one pixel read back from the page's canvas, which waits for the drawing to be done.
-  async function programPress(button, image) {
+  // A press: the click, then the repaint queued for once the click has been handled, then one
+  // pixel read back from the page's canvas, which waits for the drawing to be done. The same on
+  // both sides.
+  async function press(button, shownCtx) {
     button.click();
     await Promise.resolve();
-    image.getContext('2d').getImageData(150, 100, 1, 1);
-  }
-
-  async function rawPress(raw, draw) {
-    draw(raw.ctx);
-    raw.shownCtx.drawImage(raw.surface, 0, 0);
-    await Promise.resolve();
-    raw.shownCtx.getImageData(150, 100, 1, 1);
+    shownCtx.getImageData(150, 100, 1, 1);
   }
 
   // The time of a block of presses: the browser's clock is too coarse for one.
@@ -51,23 +57,34 @@ var PressBench = (function() {
     return count;
   }
 
-  // Runs presses of one button; resolves to the median time per press of each side (ms) and
-  // the number of pixels in which the two pictures differ.
+  // Runs presses of one button; resolves to the median time per press of each side (ms), the
+  // median of the paired ratios and the number of pixels in which the two pictures differ.
   async function run(which, presses, warmup) {
     var buttons = document.querySelectorAll('.coordinates-window button');
     var image = document.querySelector('.coordinates-image');
     var button = buttons[which == 'mathematical' ? 0 : 1];
-    var draw = RawPictures[which];
-    var raw = rawCanvases('12px system-ui, sans-serif');
+    var raw = rawSide('12px system-ui, sans-serif', RawPictures[which]);
     var program = [], straight = [];
-    var pressProgram = function() { return programPress(button, image); };
-    var pressRaw = function() { return rawPress(raw, draw); };
+    var imageCtx = image.getContext('2d');
+    var pressProgram = function() { return press(button, imageCtx); };
+    var pressRaw = function() { return press(raw.button, raw.shownCtx); };
     await block(pressProgram, warmup);
     await block(pressRaw, warmup);
-    // Blocks of 25 presses, the two sides taking turns.
+    // Blocks of 25 presses, the two sides taking turns and either going first in turn; each pair
+    // of blocks gives one ratio.
+    var ratios = [];
     for (var done = 0; done < presses; done += 25) {
-      program.push(await block(pressProgram, 25));
-      straight.push(await block(pressRaw, 25));
+      var ours, theirs;
+      if (program.length % 2 == 0) {
+        ours = await block(pressProgram, 25);
+        theirs = await block(pressRaw, 25);
+      } else {
+        theirs = await block(pressRaw, 25);
+        ours = await block(pressProgram, 25);
+      }
+      program.push(ours);
+      straight.push(theirs);
+      ratios.push(ours / theirs);
     }
     var median = function(values) {
       var sorted = values.slice().sort(function(a, b) { return a - b; });
@@ -76,6 +93,7 @@ var PressBench = (function() {
     return {
       program: median(program),
       raw: median(straight),
+      ratio: median(ratios),
       differing: differing(pixels(image), pixels(raw.shown))
     };
   }

@@ -47,7 +47,7 @@ def press_to_picture(browser, url, runs, presses, warmup):
             if result["differing"]:
                 raise SystemExit(f"the {which} pictures differ in {result['differing']} pixels: "
                                  "no comparison")
-            ratios.append(result["program"] / result["raw"])
+            ratios.append(result["ratio"])
             programs.append(result["program"] * 1000)
             raws.append(result["raw"] * 1000)
         ratio = statistics.median(ratios)
