@@ -12,11 +12,19 @@ var CoordinatesPageLibrary = {
       return list.length - 1;
     },
 
+    // Colours are numbers up to 0xffffff, kept in a Map (an object would hold them as sparse
+    // indices); made on first use, as the library's objects are written out as literals.
     css: function(color) {
-      return Page.colours[color] || (Page.colours[color] = '#' +
-          ((color & 255) << 16 | color & 0xff00 | (color >> 16) & 255 | 1 << 24).toString(16).slice(1));
+      var colours = Page.colours || (Page.colours = new Map());
+      var css = colours.get(color);
+      if (css === undefined) {
+        css = '#' + ((color & 255) << 16 | color & 0xff00 | (color >> 16) & 255 | 1 << 24)
+            .toString(16).slice(1);
+        colours.set(color, css);
+      }
+      return css;
     },
-    colours: {},
+    colours: null,
 
     // Setting a style parses its text each time: set it only when the colour changes.
     fill: function(ctx, color) {
