@@ -7,6 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# The web build has a run script of its own.
+[[ "${1:-}" == --web ]] && exec "$root/scripts/run-web.sh" "${@:2}"
 platform=linux
 [[ "${1:-}" == --windows ]] && platform=windows
 

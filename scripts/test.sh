@@ -27,6 +27,13 @@ COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
   COORDINATES_A11Y_FAULTS="$root/build/linux/tests/fault/coordinates_faults" \
   /usr/bin/python3 "$root/tests/a11y/test_accessibility.py" -v
 
+stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in headless Chromium"
+"$root/scripts/install-deps.sh" web
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
+/usr/bin/python3 "$root/bench/web/run.py" --build "$root/build/web" --quick
+
 stage "Benchmarks: build and a short smoke run (the figures are not checked)"
 "$root/scripts/install-deps.sh" bench
 cmake --preset bench

@@ -1,0 +1,114 @@
+"""The web build's benchmarks in headless Chromium: press to picture against the canvas 2D API,
+page load to the first painted window against a bare page, and the size of what is served.
+  /usr/bin/python3 bench/web/run.py --build build/web [--quick]
+"""
+import argparse
+import gzip
+import shutil
+import statistics
+import sys
+import tempfile
+from pathlib import Path
+
+here = Path(__file__).resolve().parent
+sys.path.insert(0, str(here.parents[1] / "tests" / "web"))
+from webharness.browser import new_browser, wait_for  # noqa: E402
+from webharness.server import StaticServer  # noqa: E402
+
+
+def site_folder(build):
+    """The program's files and the bench pages, in one folder to serve."""
+    folder = Path(tempfile.mkdtemp(prefix="coordinates-web-bench-"))
+    for name in ("coordinates.js", "coordinates.wasm", "index.html"):
+        shutil.copy(Path(build, "site", name), folder)
+    for page in here.glob("*.html"):
+        shutil.copy(page, folder)
+    for script in here.glob("*.js"):
+        shutil.copy(script, folder)
+    return folder
+
+
+def spread(values, unit=""):
+    return f"{statistics.median(values):.2f}{unit} ({min(values):.2f}–{max(values):.2f})"
+
+
+def press_to_picture(browser, url, runs, presses, warmup):
+    browser.get(url + "press.html")
+    wait_for(browser, lambda d: d.execute_script(
+        "var w = document.querySelector('.coordinates-window');"
+        "return w && w.style.visibility == 'visible';"), "the program's window")
+    lines = []
+    for which, handler in (("mathematical", "Button1Click"), ("computer", "Button2Click")):
+        ratios, programs, raws = [], [], []
+        for _ in range(runs):
+            result = browser.execute_async_script(
+                "PressBench.run(arguments[0], arguments[1], arguments[2])"
+                ".then(arguments[arguments.length - 1]);", which, presses, warmup)
+            if result["differing"]:
+                raise SystemExit(f"the {which} pictures differ in {result['differing']} pixels: "
+                                 "no comparison")
+            ratios.append(result["ratio"])
+            programs.append(result["program"] * 1000)
+            raws.append(result["raw"] * 1000)
+        ratio = statistics.median(ratios)
+        lines.append(f"press-to-picture {handler} vs raw canvas 2D: {spread(ratios)}  "
+                     f"(goal ≤ 1.10: {'met' if ratio <= 1.10 else 'missed'})  "
+                     f"{statistics.median(programs):.0f} µs against {statistics.median(raws):.0f} µs")
+    return lines
+
+
+def first_paint(browser, url, page):
+    browser.get(url + page)
+    return wait_for(browser, lambda d: d.execute_script(
+        "var p = performance.getEntriesByName('first-contentful-paint')[0];"
+        "return p ? p.startTime : null;"), f"the first contentful paint of {page}")
+
+
+def page_load(browser, url, runs, warmup):
+    programs, bares = [], []
+    for i in range(warmup + runs):
+        program, bare = first_paint(browser, url, "index.html"), first_paint(browser, url, "bare.html")
+        if i >= warmup:
+            programs.append(program)
+            bares.append(bare)
+    ratios = [p / b for p, b in zip(programs, bares)]
+    ratio = statistics.median(ratios)
+    return [f"page load to first painted window vs bare page: {spread(ratios)}  "
+            f"(goal ≤ 1.10: {'met' if ratio <= 1.10 else 'missed'})  "
+            f"{statistics.median(programs):.1f} ms against {statistics.median(bares):.1f} ms"]
+
+
+def sizes(build):
+    total = gzipped = 0
+    for name in ("coordinates.js", "coordinates.wasm"):
+        data = Path(build, "site", name).read_bytes()
+        total += len(data)
+        gzipped += len(gzip.compress(data, 9))
+    goal = "met" if total < 300 * 1024 else "missed"
+    return [f"coordinates.wasm + coordinates.js: {total / 1024:.1f} KiB  (goal < 300 KiB: {goal}); "
+            f"gzip -9 {gzipped / 1024:.1f} KiB"]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default="build/web")
+    parser.add_argument("--quick", action="store_true", help="a smoke run; its figures mean nothing")
+    args = parser.parse_args()
+    runs, presses, warmup = (1, 20, 5) if args.quick else (7, 300, 50)
+    load_runs, load_warmup = (1, 1) if args.quick else (15, 3)
+    folder = site_folder(args.build)
+    server = StaticServer(folder)
+    browser = new_browser()
+    try:
+        lines = press_to_picture(browser, server.url, runs, presses, warmup)
+        lines += page_load(browser, server.url, load_runs, load_warmup)
+    finally:
+        browser.quit()
+        server.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    lines += sizes(args.build)
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,146 @@
+// The canvas back end's surface at the pixels its rules fix, in a real browser's canvas.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "web/WebSurface.h"
+
+namespace {
+
+const platform::PenState kThin{clRed, 1};
+const platform::PenState kWide{clRed, 3};
+const platform::PenState kWider{clRed, 5};
+
+struct Expected {
+  int x, y;
+  bool red;
+};
+
+struct LineCase {
+  const char* name;
+  platform::PenState pen;
+  TPoint from, to;
+  std::vector<Expected> pixels;
+};
+
+class Lines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(Lines, CoverThePixelsWithinHalfThePenOfTheLine) {
+  const LineCase& c = GetParam();
+  WebSurface surface({300, 200});
+  ASSERT_TRUE(surface.CanDraw());
+  surface.Line(c.from, c.to, c.pen);
+  for (const Expected& p : c.pixels) {
+    EXPECT_EQ(surface.Pixel(p.x, p.y) == clRed, p.red) << "(" << p.x << ", " << p.y << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebSurface, Lines,
+    testing::Values(
+        // A 1-pixel line leaves out its last pixel, whichever way it runs.
+        LineCase{
+            "ThinRightward",
+            kThin,
+            {10, 10},
+            {20, 10},
+            {{10, 10, true}, {19, 10, true}, {20, 10, false}, {15, 9, false}, {15, 11, false}}},
+        LineCase{"ThinUpward",
+                 kThin,
+                 {10, 30},
+                 {10, 20},
+                 {{10, 30, true}, {10, 21, true}, {10, 20, false}, {9, 25, false}}},
+        // A 3-pixel line is centred and reaches a pixel past each end.
+        LineCase{"WideAcross",
+                 kWide,
+                 {10, 50},
+                 {20, 50},
+                 {{9, 49, true},
+                  {21, 51, true},
+                  {15, 48, false},
+                  {15, 52, false},
+                  {8, 50, false},
+                  {22, 50, false}}},
+        LineCase{
+            "WideDown",
+            kWide,
+            {40, 60},
+            {40, 70},
+            {{39, 59, true}, {41, 71, true}, {38, 65, false}, {42, 65, false}, {40, 72, false}}},
+        // A 5-pixel line's ends are round: two pixels past the end on its axis, its corners cut.
+        LineCase{"WiderRoundEnds",
+                 kWider,
+                 {100, 100},
+                 {120, 100},
+                 {{122, 100, true},
+                  {121, 102, true},
+                  {122, 102, false},
+                  {98, 98, false},
+                  {98, 100, true},
+                  {110, 102, true},
+                  {110, 103, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WebSurface, IsBlackWhenMadeAndKeepsItsSize) {
+  WebSurface surface({300, 200});
+  EXPECT_EQ(surface.Size(), (TSize{300, 200}));
+  for (TPoint p : {TPoint{0, 0}, TPoint{299, 199}, TPoint{150, 100}}) {
+    EXPECT_EQ(surface.Pixel(p.X, p.Y), clBlack);
+  }
+}
+
+TEST(WebSurface, RectangleFillsUpToButExcludingTheFarCornerAndFramesItWithThePen) {
+  WebSurface surface({300, 200});
+  surface.Rectangle(10, 10, 20, 30, kThin, clWhite);
+  EXPECT_EQ(surface.Pixel(10, 10), clRed);
+  EXPECT_EQ(surface.Pixel(19, 29), clRed);
+  EXPECT_EQ(surface.Pixel(15, 10), clRed);
+  EXPECT_EQ(surface.Pixel(15, 20), clWhite);
+  EXPECT_EQ(surface.Pixel(20, 29), clBlack);
+  EXPECT_EQ(surface.Pixel(19, 30), clBlack);
+  // A wide frame lies centred on the outermost pixels: outside them it is clipped or seen.
+  surface.Rectangle(50, 50, 60, 60, kWide, clWhite);
+  EXPECT_EQ(surface.Pixel(49, 55), clRed);
+  EXPECT_EQ(surface.Pixel(51, 55), clRed);
+  EXPECT_EQ(surface.Pixel(52, 55), clWhite);
+  EXPECT_EQ(surface.Pixel(60, 55), clRed);
+  EXPECT_EQ(surface.Pixel(61, 55), clBlack);
+}
+
+TEST(WebSurface, TextFillsItsWholeCellBeforeTheTextGoesOn) {
+  WebSurface surface({300, 200});
+  surface.Rectangle(0, 0, 300, 200, {clRed, 1}, clRed);
+  TSize cell = surface.TextExtent("-150");
+  ASSERT_GT(cell.Width, 10);
+  ASSERT_GT(cell.Height, 8);
+  surface.Text({100, 100}, "-150", clBlack, clWhite);
+  int dark = 0;
+  for (int y = 100; y < 100 + cell.Height; ++y) {
+    for (int x = 100; x < 100 + cell.Width; ++x) {
+      TColor c = surface.Pixel(x, y);
+      ASSERT_NE(c, clRed) << "(" << x << ", " << y << ") is not covered";
+      if (RedOf(c) < 128 && GreenOf(c) < 128) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 0);
+  EXPECT_EQ(surface.Pixel(100 + cell.Width, 100), clRed);
+  EXPECT_EQ(surface.Pixel(100, 100 + cell.Height), clRed);
+}
+
+TEST(WebSurface, PixelsReadBackShowTheLatestDrawing) {
+  WebSurface surface({300, 200});
+  EXPECT_EQ(surface.Pixel(5, 5), clBlack);
+  surface.Rectangle(0, 0, 10, 10, kThin, clWhite);
+  EXPECT_EQ(surface.Pixel(5, 5), clWhite);
+  surface.Line({0, 5}, {10, 5}, kThin);
+  EXPECT_EQ(surface.Pixel(5, 5), clRed);
+}
+
+TEST(WebSurface, AnEmptySurfaceCannotBeDrawnOn) {
+  WebSurface surface({0, 0});
+  EXPECT_FALSE(surface.CanDraw());
+}
+
+}  // namespace

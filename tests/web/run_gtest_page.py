@@ -1,0 +1,21 @@
+"""Runs a GoogleTest program built for the web in headless Chromium: run_gtest_page.py FOLDER NAME."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from webharness.browser import new_browser, wait_for  # noqa: E402
+from webharness.server import StaticServer  # noqa: E402
+
+folder, name = sys.argv[1], sys.argv[2]
+server = StaticServer(folder)
+browser = new_browser()
+try:
+    browser.get(f"{server.url}{name}.html")
+    code = wait_for(browser, lambda d: d.execute_script(
+        "return window.Module && Module.exitCode !== undefined ? [Module.exitCode] : null"),
+        f"{name} to end", timeout=120)[0]
+    print("\n".join(browser.execute_script("return Module.output")))
+finally:
+    browser.quit()
+    server.close()
+sys.exit(code)

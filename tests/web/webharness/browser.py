@@ -1,0 +1,51 @@
+"""Headless Chromium through chromedriver, with the flags a test machine needs."""
+import os
+import shutil
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+
+def chromium_path():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        found = shutil.which(name)
+        if found:
+            return found
+    raise RuntimeError("no chromium on PATH (Debian: apt-get install chromium chromium-driver)")
+
+
+def new_browser(device_scale=1, width=800, height=600):
+    """A fresh headless Chromium with a profile of its own; quit() removes the profile."""
+    profile = tempfile.mkdtemp(prefix="coordinates-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium_path()
+    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                 f"--window-size={width},{height}", f"--force-device-scale-factor={device_scale}",
+                 "--font-render-hinting=none"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+    driver.set_page_load_timeout(30)
+    driver.set_script_timeout(30)
+    original_quit = driver.quit
+
+    def quit_and_clean():
+        try:
+            original_quit()
+        finally:
+            shutil.rmtree(profile, ignore_errors=True)
+
+    driver.quit = quit_and_clean
+    return driver
+
+
+def wait_for(driver, condition, what, timeout=20):
+    """Waits until condition(driver) is truthy; fails naming what it waited for."""
+    return WebDriverWait(driver, timeout, poll_frequency=0.05).until(
+        condition, message=f"waited {timeout} s for {what}")

@@ -1,0 +1,148 @@
+"""The program's page in a browser, seen and driven as a user would: real pointer and key input."""
+import sys
+from pathlib import Path
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+_desktop_tests = str(Path(__file__).resolve().parents[2] / "e2e")
+if _desktop_tests not in sys.path:
+    sys.path.append(_desktop_tests)
+from harness import layout  # noqa: E402  (the desktop tests' layout and pictures)
+from harness.screen import Rect  # noqa: E402
+
+from .browser import wait_for  # noqa: E402
+from .png import shot_from_png  # noqa: E402
+
+KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE,
+        "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN}
+
+# The page puts the client area at its own top-left corner.
+CLIENT = Rect(0, 0, *layout.CLIENT_SIZE)
+
+
+class ProgramPage:
+    def __init__(self, driver, url, scale=1):
+        self.driver, self.url, self.scale = driver, url, scale
+
+    def open(self, query=""):
+        self.driver.get(self.url + query)
+        wait_for(self.driver, lambda d: d.execute_script(
+            "var w = document.querySelector('.coordinates-window');"
+            "return w && w.style.visibility == 'visible' && document.title;") == layout.CAPTION,
+            "the window to show with its caption")
+
+    def script(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def buttons(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, ".coordinates-window button")
+
+    def button(self, name):
+        return self.buttons()[{"Button1": 0, "Button2": 1}[name]]
+
+    def caption(self, name):
+        return self.button(name).text
+
+    def focused(self):
+        """Button1, Button2, or what else has the focus (its tag name)."""
+        return self.script(
+            "var e = document.activeElement, b = [...document.querySelectorAll("
+            "'.coordinates-window button')]; var i = b.indexOf(e);"
+            "return i >= 0 ? 'Button' + (i + 1) : e.tagName.toLowerCase();")
+
+    def click_at(self, x, y):
+        """A real mouse click at (x, y) of the client area."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+    def click(self, name):
+        rect = getattr(layout, name.upper())
+        self.click_at(rect.left + rect.width // 2, rect.top + rect.height // 2)
+
+    def keys(self, *names):
+        """Real key presses to whatever has the focus; "Shift+Tab" holds Shift around Tab."""
+        chain = ActionChains(self.driver)
+        for name in names:
+            if name.startswith("Shift+"):
+                chain.key_down(Keys.SHIFT).send_keys(KEYS[name[6:]]).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(KEYS[name])
+        chain.perform()
+
+    def hold_key(self, key, code, text, repeats):
+        """A key pressed and held: its key-down, repeats that the keyboard would send, key-up."""
+        name = "Space" if key == " " else key
+        for repeat in [False] + [True] * repeats:
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": key, "code": name, "text": text,
+                "windowsVirtualKeyCode": code, "autoRepeat": repeat})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": key, "code": name, "windowsVirtualKeyCode": code})
+
+    def shot(self):
+        """The page as the screen shows it, in device pixels."""
+        return shot_from_png(self.driver.get_screenshot_as_png())
+
+    def client_shot(self):
+        shot = self.shot()
+        return shot.sub(Rect(0, 0, CLIENT.width * self.scale, CLIENT.height * self.scale))
+
+    def image_shot(self, shot=None):
+        shot = shot or self.shot()
+        i = layout.IMAGE
+        return shot.sub(Rect(i.left, i.top, i.width, i.height))
+
+    def painted(self):
+        """Resolves once the page has painted what was drawn (two animation frames)."""
+        self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+
+    def wait_picture(self, picture, timeout=10):
+        """Waits until the drawing area on screen shows picture; returns that screenshot."""
+        found = {}
+
+        def shows(_):
+            self.painted()
+            found["shot"] = self.shot()
+            found["wrong"] = picture.failures(self.image_shot(found["shot"]))
+            return not found["wrong"]
+
+        try:
+            wait_for(self.driver, shows, f"the {picture.name} picture", timeout)
+        except Exception as error:
+            raise AssertionError(f"{error}: {found.get('wrong', [])[:5]}") from None
+        return found["shot"]
+
+    def wait_picture_change(self, timeout=10):
+        self.painted()
+
+    def rect_of(self, selector, index=0):
+        r = self.script("var r = document.querySelectorAll(arguments[0])[arguments[1]]"
+                        ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];",
+                        selector, index)
+        return Rect(*[round(v) for v in r])
+
+    # The error dialog.
+    def dialog(self):
+        found = self.driver.find_elements(By.CSS_SELECTOR, "dialog.coordinates-error[open]")
+        return found[0] if found else None
+
+    def wait_dialog(self, timeout=10):
+        return wait_for(self.driver, lambda _: self.dialog(), "the error dialog", timeout)
+
+    def ended(self):
+        """The page's exit code once it says that the program has ended, else None."""
+        return self.script("var e = document.getElementById('ended');"
+                           "return e ? [e.textContent, Number(e.dataset.exitCode)] : null;")
+
+    def wait_ended(self, timeout=10):
+        return wait_for(self.driver, lambda _: self.ended(), "the page to say the program ended",
+                        timeout)
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))

@@ -1,0 +1,44 @@
+// The application on a page: the browser's own event loop is the message loop.
+#include <emscripten/emscripten.h>
+
+#include "WebPage.h"
+#include "WebResources.h"
+#include "WebWindow.h"
+#include "core/Exception.h"
+
+namespace {
+
+class WebApplication final : public platform::Application {
+ public:
+  std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
+    return std::make_unique<WebWindow>(params);
+  }
+
+  // Leaves main at once without unwinding: the forms stay alive and the page delivers each
+  // click from its own event loop. Suspending main here instead would never resume it.
+  void Run() override { emscripten_exit_with_live_runtime(); }
+
+  // A page cannot close itself; the program ends as it would on a desktop and says so.
+  void Quit() override { platform::Halt(0); }
+
+  platform::ErrorAnswer ShowErrorDialog(const std::string& title,
+                                        const std::string& text) override {
+    return coordinates_error_dialog(title.c_str(), text.c_str()) ? platform::ErrorAnswer::Ignore
+                                                                 : platform::ErrorAnswer::Kill;
+  }
+
+  std::string Resource(std::string_view name) override {
+    std::optional<std::string_view> found = web::FindResource(name);
+    if (!found) throw Exception("the program carries no resource " + std::string(name));
+    return std::string(*found);
+  }
+};
+
+}  // namespace
+
+namespace platform {
+std::unique_ptr<Application> CreateApplication() {
+  if (!coordinates_page_available()) throw Exception("no page to show the window in");
+  return std::make_unique<WebApplication>();
+}
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The page's side of the back end (web/library.js): the calls the C++ side makes into it.
+#pragma once
+
+#include <cstddef>
+
+#include "core/Color.h"
+
+extern "C" {
+// Surfaces: off-page canvases, opaque and black when made; 0 when none could be made.
+int coordinates_surface_new(int width, int height);
+void coordinates_surface_free(int surface);
+int coordinates_surface_can_draw(int surface);
+void coordinates_surface_rectangle(int surface, int x1, int y1, int x2, int y2, TColor pen,
+                                   int penWidth, TColor brush);
+void coordinates_surface_line(int surface, int x1, int y1, int x2, int y2, TColor pen,
+                              int penWidth);
+void coordinates_surface_text(int surface, int x, int y, const char* utf8, std::size_t length,
+                              TColor color, TColor background);
+void coordinates_surface_text_extent(int surface, const char* utf8, std::size_t length, int* width,
+                                     int* height);
+TColor coordinates_surface_pixel(int surface, int x, int y);
+
+// The window: the page's client area element and the controls on it.
+int coordinates_window_new(const char* caption, int width, int height);
+void coordinates_window_free(int window);
+void coordinates_window_show(int window);
+// A click on the button calls coordinates_click(target).
+int coordinates_button_new(int window, const char* caption, int left, int top, int width,
+                           int height, void* target);
+void coordinates_control_free(int control);
+int coordinates_image_new(int window, int left, int top, int width, int height);
+void coordinates_image_set_picture(int image, int surface);
+void coordinates_image_invalidate(int image);
+
+// Waits, with the program suspended, for the answer: 1 for OK, 0 for Cancel or closing.
+int coordinates_error_dialog(const char* title, const char* text);
+// Says on the page that the program has ended with this code and stops taking input.
+void coordinates_page_ended(int exitCode);
+int coordinates_page_available();
+// The program's name, in a string the caller frees.
+char* coordinates_program_name();
+}

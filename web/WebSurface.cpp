@@ -1,0 +1,39 @@
+// The drawing surface on a canvas 2D context; the drawing itself is in web/library.js.
+#include "WebSurface.h"
+
+#include "WebPage.h"
+
+WebSurface::WebSurface(TSize size) : size_(size) {
+  if (size.Width > 0 && size.Height > 0) handle_ = coordinates_surface_new(size.Width, size.Height);
+}
+
+WebSurface::~WebSurface() {
+  if (handle_) coordinates_surface_free(handle_);
+}
+
+bool WebSurface::CanDraw() {
+  return handle_ != 0 && coordinates_surface_can_draw(handle_) != 0;
+}
+
+void WebSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                           TColor brush) {
+  coordinates_surface_rectangle(handle_, x1, y1, x2, y2, pen.color, pen.width, brush);
+}
+
+void WebSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+  coordinates_surface_line(handle_, from.X, from.Y, to.X, to.Y, pen.color, pen.width);
+}
+
+void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
+  coordinates_surface_text(handle_, at.X, at.Y, utf8.data(), utf8.size(), color, background);
+}
+
+TSize WebSurface::TextExtent(std::string_view utf8) {
+  TSize size;
+  coordinates_surface_text_extent(handle_, utf8.data(), utf8.size(), &size.Width, &size.Height);
+  return size;
+}
+
+TColor WebSurface::Pixel(int x, int y) {
+  return coordinates_surface_pixel(handle_, x, y);
+}

@@ -1,0 +1,30 @@
+// A raster on a canvas 2D context of the page, with the canvas rules of the core.
+#pragma once
+
+#include "core/Platform.h"
+
+// A 300 x 200 (or any size) opaque canvas of the page's, kept off the page; the image control
+// copies it onto its own canvas element when it repaints.
+class WebSurface : public platform::Surface {
+ public:
+  explicit WebSurface(TSize size);
+  ~WebSurface() override;
+  WebSurface(const WebSurface&) = delete;
+  WebSurface& operator=(const WebSurface&) = delete;
+
+  TSize Size() const override { return size_; }
+  bool CanDraw() override;
+  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
+                 TColor brush) override;
+  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
+  TSize TextExtent(std::string_view utf8) override;
+  TColor Pixel(int x, int y) override;
+
+  // The page's handle of the raster; 0 when it has none.
+  int Handle() const { return handle_; }
+
+ private:
+  TSize size_;
+  int handle_ = 0;
+};

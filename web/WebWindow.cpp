@@ -1,0 +1,70 @@
+// The window, its buttons and its image control as elements of the page.
+#include "WebWindow.h"
+
+#include <emscripten/emscripten.h>
+
+#include "WebPage.h"
+#include "WebSurface.h"
+
+namespace {
+
+class WebButton final : public platform::Button {
+ public:
+  WebButton(int window, const platform::ButtonParams& params) : onClick_(params.onClick) {
+    const TBounds& b = params.bounds;
+    handle_ = coordinates_button_new(window, params.caption.c_str(), b.Left, b.Top, b.Width,
+                                     b.Height, &onClick_);
+  }
+  ~WebButton() override { coordinates_control_free(handle_); }
+  WebButton(const WebButton&) = delete;
+  WebButton& operator=(const WebButton&) = delete;
+
+ private:
+  std::function<void()> onClick_;
+  int handle_;
+};
+
+class WebImage final : public platform::Image {
+ public:
+  WebImage(int window, const TBounds& b)
+      : handle_(coordinates_image_new(window, b.Left, b.Top, b.Width, b.Height)) {}
+  ~WebImage() override { coordinates_control_free(handle_); }
+  WebImage(const WebImage&) = delete;
+  WebImage& operator=(const WebImage&) = delete;
+
+  void SetPicture(platform::Surface* picture) override {
+    auto* surface = dynamic_cast<WebSurface*>(picture);
+    coordinates_image_set_picture(handle_, surface ? surface->Handle() : 0);
+  }
+  void Invalidate() override { coordinates_image_invalidate(handle_); }
+
+ private:
+  int handle_;
+};
+
+}  // namespace
+
+// The page calls this for a click on a button; it may suspend while the error dialog is open.
+extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_click(void* target) {
+  (*static_cast<std::function<void()>*>(target))();
+}
+
+WebWindow::WebWindow(const platform::WindowParams& params)
+    : handle_(coordinates_window_new(params.caption.c_str(), params.clientSize.Width,
+                                     params.clientSize.Height)) {}
+
+WebWindow::~WebWindow() {
+  coordinates_window_free(handle_);
+}
+
+std::unique_ptr<platform::Button> WebWindow::CreateButton(const platform::ButtonParams& params) {
+  return std::make_unique<WebButton>(handle_, params);
+}
+
+std::unique_ptr<platform::Image> WebWindow::CreateImage(const TBounds& bounds) {
+  return std::make_unique<WebImage>(handle_, bounds);
+}
+
+void WebWindow::Show() {
+  coordinates_window_show(handle_);
+}

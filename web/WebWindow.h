@@ -1,0 +1,21 @@
+// The window as the page's client area element, with native buttons and a canvas for the image.
+#pragma once
+
+#include <functional>
+
+#include "core/Platform.h"
+
+class WebWindow final : public platform::Window {
+ public:
+  explicit WebWindow(const platform::WindowParams& params);
+  ~WebWindow() override;
+  WebWindow(const WebWindow&) = delete;
+  WebWindow& operator=(const WebWindow&) = delete;
+
+  std::unique_ptr<platform::Button> CreateButton(const platform::ButtonParams& params) override;
+  std::unique_ptr<platform::Image> CreateImage(const TBounds& bounds) override;
+  void Show() override;
+
+ private:
+  int handle_;
+};

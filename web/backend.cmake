@@ -1,0 +1,60 @@
+# The browser back end: WebAssembly with Emscripten (cmake/emscripten-web.cmake), drawing on
+# canvas 2D contexts and placing native elements on the page (web/library.js).
+add_library(platform_backend STATIC
+  web/WebApplication.cpp
+  web/WebProcess.cpp
+  web/WebResources.cpp
+  web/WebSurface.cpp
+  web/WebWindow.cpp
+)
+target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
+set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
+# The error dialog suspends the click handler that raised it until it is answered (Asyncify).
+target_link_options(platform_backend PUBLIC
+  "--js-library=${coordinates_web_library}"
+  "SHELL:-s ASYNCIFY=1"
+  "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
+)
+set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
+  ${coordinates_web_library})
+
+# platform::CreateSurface on its own, so that a test program can put a surface of its own in.
+add_library(platform_surface_factory OBJECT web/WebSurfaceFactory.cpp)
+target_link_libraries(platform_surface_factory PUBLIC platform_backend)
+
+# Compiles FILE into TARGET as the resource NAME, where platform::Application::Resource finds it.
+function(coordinates_embed_resource target name file)
+  get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.cpp")
+  add_custom_command(OUTPUT "${source}"
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${path} -DOUTPUT=${source} -DNAME=${name}
+      -P ${PROJECT_SOURCE_DIR}/web/EmbedResource.cmake
+    DEPENDS "${path}" ${PROJECT_SOURCE_DIR}/web/EmbedResource.cmake
+    COMMENT "Embedding ${file} as ${name}")
+  target_sources(${target} PRIVATE "${source}")
+endfunction()
+
+# The program's static site: index.html, coordinates.js and coordinates.wasm, and nothing else,
+# the folder to put on a web host and the one the web archive holds (cmake/Packaging.cmake).
+set(COORDINATES_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+
+# Makes TARGET a page: TARGET.js and TARGET.wasm with an index.html beside them that loads them,
+# in FOLDER when given (else the target's build folder). Nothing else is needed to serve it.
+function(coordinates_web_page target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  # A page reads no files.
+  target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0")
+  if(ARGC GREATER 1)
+    set(folder ${ARGV1})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  else()
+    get_target_property(folder ${target} BINARY_DIR)
+  endif()
+  set(COORDINATES_PROGRAM ${target})
+  configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
+endfunction()
+# Once every target is known: the program, and the test-only program with its faults.
+cmake_language(DEFER CALL coordinates_web_page coordinates ${COORDINATES_WEB_SITE_DIR})
+cmake_language(DEFER CALL coordinates_web_page coordinates_faults)

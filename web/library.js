@@ -1,0 +1,453 @@
+// The page's side of the web back end: canvases, elements, the error dialog, the program's end.
+var CoordinatesPageLibrary = {
+  $Page: {
+    // Handles are indices into these lists; 0 is never a handle.
+    surfaces: [null],
+    controls: [null],
+    windows: [null],
+    ended: false,
+
+    add: function(list, item) {
+      list.push(item);
+      return list.length - 1;
+    },
+
+    // Colours are numbers up to 0xffffff, kept in a Map (an object would hold them as sparse
+    // indices); made on first use, as the library's objects are written out as literals.
+    css: function(color) {
+      var colours = Page.colours || (Page.colours = new Map());
+      var css = colours.get(color);
+      if (css === undefined) {
+        css = '#' + ((color & 255) << 16 | color & 0xff00 | (color >> 16) & 255 | 1 << 24)
+            .toString(16).slice(1);
+        colours.set(color, css);
+      }
+      return css;
+    },
+    colours: null,
+
+    // Setting a style parses its text each time: set it only when the colour changes.
+    fill: function(ctx, color) {
+      if (ctx.coordinatesFill === color) return;
+      ctx.coordinatesFill = color;
+      ctx.fillStyle = Page.css(color);
+    },
+
+    // The platform's user-interface font at 12 px, the size of a desktop's 9-point message font.
+    font: function() {
+      return '12px system-ui, sans-serif';
+    },
+
+    changed: function(surface) {
+      surface.pixels = null;
+    },
+
+    // Lines as a desktop's pen draws them, without smoothing: a pixel is the pen's when its centre
+    // lies within half the pen's width of the line (so a wide pen has round ends), and a 1-pixel
+    // line leaves out its last pixel. A canvas smooths every path, so straight lines are filled
+    // row by row here; only slanted wide lines, which this program never draws, are stroked.
+    line: function(ctx, color, width, x1, y1, x2, y2) {
+      Page.fill(ctx, color);
+      if (width <= 1) return Page.thinLine(ctx, x1, y1, x2, y2);
+      if (x1 != x2 && y1 != y2) {
+        Page.setPen(ctx, color, width);
+        ctx.beginPath();
+        ctx.moveTo(x1 + 0.5, y1 + 0.5);
+        ctx.lineTo(x2 + 0.5, y2 + 0.5);
+        ctx.stroke();
+        return;
+      }
+      // An even width has its centre between two pixels, up and left of the point.
+      var r = width / 2, centre = width % 2 ? 0 : -0.5;
+      var vertical = x1 == x2, at = vertical ? x1 : y1;
+      var from = Math.min(vertical ? y1 : x1, vertical ? y2 : x2);
+      var to = Math.max(vertical ? y1 : x1, vertical ? y2 : x2);
+      // Rows (or columns) across the line with the same span are filled as one rectangle.
+      var runStart = 0, runEnd = 0, runFirst = 0, runLast = -1;
+      var flush = function() {
+        if (runLast < runFirst) return;
+        if (vertical) {
+          ctx.fillRect(runStart, runFirst, runEnd - runStart, runLast - runFirst + 1);
+        } else {
+          ctx.fillRect(runFirst, runStart, runLast - runFirst + 1, runEnd - runStart);
+        }
+      };
+      var end = Math.ceil(at + r);
+      for (var across = Math.floor(at - r); across <= end; ++across) {
+        var d = across - (at + centre);
+        if (d * d > r * r) continue;
+        var half = Math.sqrt(r * r - d * d);
+        var first = Math.ceil(from + centre - half), last = Math.floor(to + centre + half);
+        if (first != runFirst || last != runLast) {
+          flush();
+          runStart = across;
+          runFirst = first;
+          runLast = last;
+        }
+        runEnd = across + 1;
+      }
+      flush();
+    },
+
+    thinLine: function(ctx, x1, y1, x2, y2) {
+      if (x1 == x2 && y1 == y2) return;
+      if (x1 == x2) {
+        ctx.fillRect(x1, y2 > y1 ? y1 : y2 + 1, 1, Math.abs(y2 - y1));
+      } else if (y1 == y2) {
+        ctx.fillRect(x2 > x1 ? x1 : x2 + 1, y1, Math.abs(x2 - x1), 1);
+      } else {
+        ctx.strokeStyle = ctx.fillStyle;
+        ctx.lineWidth = 1;
+        ctx.lineCap = 'butt';
+        ctx.beginPath();
+        ctx.moveTo(x1 + 0.5, y1 + 0.5);
+        ctx.lineTo(x2 + 0.5, y2 + 0.5);
+        ctx.stroke();
+      }
+    },
+
+    setPen: function(ctx, color, width) {
+      ctx.strokeStyle = Page.css(color);
+      ctx.lineWidth = width;
+      ctx.lineCap = width > 1 ? 'round' : 'butt';
+      ctx.lineJoin = width > 1 ? 'round' : 'miter';
+    },
+
+    // The advance width by the font's line height, in whole pixels, and where the baseline lies.
+    cell: function(ctx, text) {
+      var metrics = ctx.measureText(text);
+      var ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+      return {
+        width: Math.ceil(metrics.width),
+        height: ascent + Math.ceil(metrics.fontBoundingBoxDescent),
+        ascent: ascent
+      };
+    },
+
+    repaint: function(image) {
+      image.pending = false;
+      var element = image.element, ctx = element.getContext('2d');
+      var surface = Page.surfaces[image.picture];
+      // A picture is opaque: where it covers the whole image there is nothing to clear.
+      if (!surface || surface.canvas.width < element.width || surface.canvas.height < element.height) {
+        ctx.clearRect(0, 0, element.width, element.height);
+      }
+      if (surface) ctx.drawImage(surface.canvas, 0, 0);
+    },
+
+    focusNext: function(win, from, step) {
+      var buttons = win.buttons.filter(function(b) { return b.isConnected; });
+      if (buttons.length == 0) return;
+      var at = buttons.indexOf(from);
+      var next = at < 0 ? 0 : (at + step + buttons.length) % buttons.length;
+      buttons[next].focus();
+    },
+
+    // Keys as on the desktop: Tab, Shift+Tab and the arrows move the focus between the buttons
+    // only, Enter clicks the focused one once per press, Escape does nothing.
+    onKey: function(win, event) {
+      if (Page.ended) return;
+      switch (event.key) {
+        case 'Tab':
+          Page.focusNext(win, document.activeElement, event.shiftKey ? -1 : 1);
+          break;
+        case 'ArrowRight':
+        case 'ArrowDown':
+          Page.focusNext(win, document.activeElement, 1);
+          break;
+        case 'ArrowLeft':
+        case 'ArrowUp':
+          Page.focusNext(win, document.activeElement, -1);
+          break;
+        case 'Enter':
+          if (!event.repeat && win.buttons.indexOf(document.activeElement) >= 0) {
+            document.activeElement.click();
+          }
+          break;
+        case 'Escape':
+          break;
+        default:
+          return;
+      }
+      event.preventDefault();
+    },
+
+    endedText: function(exitCode) {
+      return 'The program has ended with exit code ' + exitCode + '.';
+    }
+  },
+
+  // The program's name: its script's file name without directory and extension, as an
+  // executable's on a desktop.
+  $Page__postset: 'Page.program = typeof document == "object" && document.currentScript ? ' +
+      'document.currentScript.src : typeof process == "object" ? process.argv[1] : "";',
+  coordinates_program_name: function() {
+    var name = (Page.program || '').replace(/[?#].*$/, '').replace(/^.*[\\/]/, '')
+        .replace(/\.[^.]*$/, '') || 'coordinates';
+    var size = lengthBytesUTF8(name) + 1;
+    var text = _malloc(size);
+    stringToUTF8(name, text, size);
+    return text;
+  },
+  coordinates_program_name__deps: ['$Page', 'malloc'],
+
+  coordinates_page_available: function() {
+    return typeof document == 'object' && typeof document.createElement == 'function' ? 1 : 0;
+  },
+
+  coordinates_surface_new__deps: ['$Page'],
+  coordinates_surface_new: function(width, height) {
+    if (typeof document != 'object') return 0;
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var ctx = canvas.getContext('2d', {alpha: false});
+    if (!ctx) return 0;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, width, height);
+    ctx.font = Page.font();
+    ctx.textBaseline = 'alphabetic';
+    return Page.add(Page.surfaces, {canvas: canvas, ctx: ctx, pixels: null});
+  },
+
+  coordinates_surface_free__deps: ['$Page'],
+  coordinates_surface_free: function(surface) {
+    Page.surfaces[surface] = null;
+  },
+
+  coordinates_surface_can_draw__deps: ['$Page'],
+  coordinates_surface_can_draw: function(surface) {
+    var s = Page.surfaces[surface];
+    return s && !(s.ctx.isContextLost && s.ctx.isContextLost()) ? 1 : 0;
+  },
+
+  coordinates_surface_rectangle__deps: ['$Page'],
+  coordinates_surface_rectangle: function(surface, x1, y1, x2, y2, pen, penWidth, brush) {
+    var s = Page.surfaces[surface];
+    if (x2 <= x1 || y2 <= y1) return;
+    var ctx = s.ctx;
+    Page.changed(s);
+    Page.fill(ctx, brush);
+    ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
+    // The frame runs along the outermost pixels of the filled area, centred on them; a wide pen's
+    // round ends make its round corners.
+    var right = x2 - 1, bottom = y2 - 1;
+    if (penWidth <= 1) {
+      // A thin frame in the brush's colour lies on the fill: it changes no pixel.
+      if (pen == brush) return;
+      Page.fill(ctx, pen);
+      ctx.fillRect(x1, y1, x2 - x1, 1);
+      ctx.fillRect(x1, bottom, x2 - x1, 1);
+      ctx.fillRect(x1, y1, 1, y2 - y1);
+      ctx.fillRect(right, y1, 1, y2 - y1);
+      return;
+    }
+    Page.line(ctx, pen, penWidth, x1, y1, right, y1);
+    Page.line(ctx, pen, penWidth, right, y1, right, bottom);
+    Page.line(ctx, pen, penWidth, right, bottom, x1, bottom);
+    Page.line(ctx, pen, penWidth, x1, bottom, x1, y1);
+  },
+
+  coordinates_surface_line__deps: ['$Page'],
+  coordinates_surface_line: function(surface, x1, y1, x2, y2, pen, penWidth) {
+    var s = Page.surfaces[surface];
+    Page.changed(s);
+    Page.line(s.ctx, pen, penWidth, x1, y1, x2, y2);
+  },
+
+  coordinates_surface_text__deps: ['$Page'],
+  coordinates_surface_text: function(surface, x, y, utf8, length, color, background) {
+    var s = Page.surfaces[surface];
+    var text = UTF8ToString(utf8, length);
+    var cell = Page.cell(s.ctx, text);
+    Page.changed(s);
+    Page.fill(s.ctx, background);
+    s.ctx.fillRect(x, y, cell.width, cell.height);
+    Page.fill(s.ctx, color);
+    s.ctx.fillText(text, x, y + cell.ascent);
+  },
+
+  coordinates_surface_text_extent__deps: ['$Page'],
+  coordinates_surface_text_extent: function(surface, utf8, length, width, height) {
+    var cell = Page.cell(Page.surfaces[surface].ctx, UTF8ToString(utf8, length));
+    HEAP32[width >> 2] = cell.width;
+    HEAP32[height >> 2] = cell.height;
+  },
+
+  coordinates_surface_pixel__deps: ['$Page'],
+  coordinates_surface_pixel: function(surface, x, y) {
+    var s = Page.surfaces[surface];
+    if (!s.pixels) s.pixels = s.ctx.getImageData(0, 0, s.canvas.width, s.canvas.height).data;
+    var at = (y * s.canvas.width + x) * 4;
+    return s.pixels[at] | (s.pixels[at + 1] << 8) | (s.pixels[at + 2] << 16);
+  },
+
+  coordinates_window_new__deps: ['$Page'],
+  coordinates_window_new: function(caption, width, height) {
+    var element = document.createElement('div');
+    element.className = 'coordinates-window';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    element.style.visibility = 'hidden';
+    var win = {element: element, caption: UTF8ToString(caption), buttons: []};
+    element.addEventListener('keydown', function(event) { Page.onKey(win, event); });
+    // Only the buttons take the focus: a press anywhere else leaves it where it was.
+    element.addEventListener('mousedown', function(event) {
+      if (win.buttons.indexOf(event.target) < 0) event.preventDefault();
+    });
+    (document.getElementById('desktop') || document.body).appendChild(element);
+    return Page.add(Page.windows, win);
+  },
+
+  coordinates_window_free__deps: ['$Page'],
+  coordinates_window_free: function(window) {
+    Page.windows[window].element.remove();
+    Page.windows[window] = null;
+  },
+
+  coordinates_window_show__deps: ['$Page'],
+  coordinates_window_show: function(window) {
+    var win = Page.windows[window];
+    document.title = win.caption;
+    win.element.style.visibility = 'visible';
+    if (win.buttons.length && win.buttons.indexOf(document.activeElement) < 0) {
+      win.buttons[0].focus();
+    }
+  },
+
+  coordinates_button_new__deps: ['$Page'],
+  coordinates_button_new: function(window, caption, left, top, width, height, target) {
+    var win = Page.windows[window];
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = UTF8ToString(caption);
+    button.style.left = left + 'px';
+    button.style.top = top + 'px';
+    button.style.width = width + 'px';
+    button.style.height = height + 'px';
+    button.style.font = Page.font();
+    button.addEventListener('mousedown', function() { button.focus(); });
+    button.addEventListener('click', function() {
+      // Returns at once when the handler waits for the error dialog; it goes on after the answer.
+      Module['_coordinates_click'](target);
+    });
+    win.buttons.push(button);
+    win.element.appendChild(button);
+    return Page.add(Page.controls, button);
+  },
+
+  coordinates_control_free__deps: ['$Page'],
+  coordinates_control_free: function(control) {
+    var element = Page.controls[control];
+    if (element.image) element = element.element;
+    element.remove();
+    Page.controls[control] = null;
+  },
+
+  coordinates_image_new__deps: ['$Page'],
+  coordinates_image_new: function(window, left, top, width, height) {
+    var element = document.createElement('canvas');
+    element.className = 'coordinates-image';
+    element.width = width;
+    element.height = height;
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    Page.windows[window].element.appendChild(element);
+    return Page.add(Page.controls, {image: true, element: element, picture: 0, pending: false});
+  },
+
+  coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
+  coordinates_image_set_picture: function(image, surface) {
+    Page.controls[image].picture = surface;
+    _coordinates_image_invalidate(image);
+  },
+
+  // One repaint, once the handler that drew has returned (or waits for the error dialog).
+  coordinates_image_invalidate__deps: ['$Page'],
+  coordinates_image_invalidate: function(image) {
+    var control = Page.controls[image];
+    if (control.pending) return;
+    control.pending = true;
+    queueMicrotask(function() {
+      if (Page.controls[image] === control) Page.repaint(control);
+    });
+  },
+
+  coordinates_error_dialog__deps: ['$Page'],
+  coordinates_error_dialog: function(title, text) {
+    return Asyncify.handleAsync(function() {
+      return new Promise(function(resolve) {
+        var focused = document.activeElement;
+        var dialog = document.createElement('dialog');
+        dialog.className = 'coordinates-error';
+        dialog.setAttribute('role', 'alertdialog');
+        dialog.setAttribute('aria-labelledby', 'coordinates-error-title');
+        dialog.setAttribute('aria-describedby', 'coordinates-error-text');
+        dialog.innerHTML =
+            '<div class="title"><span id="coordinates-error-title"></span>' +
+            '<button type="button" class="close" aria-label="Close">\u00d7</button></div>' +
+            '<div class="body"><span class="sign" role="img" aria-label="Error">\u00d7</span>' +
+            '<p id="coordinates-error-text"></p></div>' +
+            '<div class="answers"><button type="button" class="ok">OK</button>' +
+            '<button type="button" class="cancel">Cancel</button></div>';
+        dialog.querySelector('#coordinates-error-title').textContent = UTF8ToString(title);
+        dialog.querySelector('#coordinates-error-text').textContent =
+            UTF8ToString(text).replace(/\r\n?/g, '\n');
+        var answer = function(ok) {
+          dialog.close();
+          dialog.remove();
+          if (ok && focused && focused.isConnected) focused.focus();
+          resolve(ok ? 1 : 0);
+        };
+        dialog.querySelector('.ok').addEventListener('click', function() { answer(true); });
+        dialog.querySelector('.cancel').addEventListener('click', function() { answer(false); });
+        dialog.querySelector('.close').addEventListener('click', function() { answer(false); });
+        // Escape closes a modal dialog: that is Cancel.
+        dialog.addEventListener('cancel', function(event) {
+          event.preventDefault();
+          answer(false);
+        });
+        var font = Page.font();
+        dialog.style.font = font;
+        dialog.querySelectorAll('button').forEach(function(b) { b.style.font = font; });
+        document.body.appendChild(dialog);
+        dialog.showModal();
+        dialog.querySelector('.ok').focus();
+      });
+    });
+  },
+
+  coordinates_page_ended__deps: ['$Page'],
+  coordinates_page_ended: function(exitCode) {
+    if (typeof document != 'object') return;
+    Page.ended = true;
+    // The runtime ends by throwing ExitStatus through whatever called the program; that is the
+    // program's end, not an error of the page's.
+    var isEnd = function(thrown) { return thrown && thrown.name == 'ExitStatus'; };
+    window.addEventListener('error', function(event) {
+      if (isEnd(event.error)) event.preventDefault();
+    });
+    window.addEventListener('unhandledrejection', function(event) {
+      if (isEnd(event.reason)) event.preventDefault();
+    });
+    document.querySelectorAll('dialog.coordinates-error').forEach(function(d) {
+      d.close();
+      d.remove();
+    });
+    Page.windows.forEach(function(win) {
+      if (!win) return;
+      win.element.inert = true;
+      win.buttons.forEach(function(b) { b.disabled = true; });
+    });
+    var status = document.getElementById('ended') || document.createElement('p');
+    status.id = 'ended';
+    status.setAttribute('role', 'status');
+    status.dataset.exitCode = exitCode;
+    status.textContent = Page.endedText(exitCode);
+    if (!status.isConnected) document.body.appendChild(status);
+  }
+};
+
+mergeInto(LibraryManager.library, CoordinatesPageLibrary);
