@@ -1,7 +1,7 @@
 # The browser back end: WebAssembly with Emscripten (cmake/emscripten-web.cmake), drawing on
 # canvas 2D contexts and placing native elements on the page (web/library.js).
 add_library(platform_backend STATIC
-  web/WebApplication.cpp
+  web/WebWindowSystem.cpp
   web/WebProcess.cpp
   web/WebResources.cpp
   web/WebSurface.cpp
@@ -22,7 +22,7 @@ set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
 add_library(platform_surface_factory OBJECT web/WebSurfaceFactory.cpp)
 target_link_libraries(platform_surface_factory PUBLIC platform_backend)
 
-# Compiles FILE into TARGET as the resource NAME, where platform::Application::Resource finds it.
+# Compiles FILE into TARGET as the resource NAME, where platform::WindowSystem::Resource finds it.
 function(coordinates_embed_resource target name file)
   get_filename_component(path "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.cpp")

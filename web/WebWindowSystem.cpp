@@ -8,7 +8,7 @@
 
 namespace {
 
-class WebApplication final : public platform::Application {
+class WebWindowSystem final : public platform::WindowSystem {
  public:
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
     return std::make_unique<WebWindow>(params);
@@ -37,8 +37,8 @@ class WebApplication final : public platform::Application {
 }  // namespace
 
 namespace platform {
-std::unique_ptr<Application> CreateApplication() {
+std::unique_ptr<WindowSystem> ConnectWindowSystem() {
   if (!coordinates_page_available()) throw Exception("no page to show the window in");
-  return std::make_unique<WebApplication>();
+  return std::make_unique<WebWindowSystem>();
 }
 }  // namespace platform
