@@ -30,7 +30,11 @@ else
   shots="$root/build/screenshots"
 fi
 
-if [[ -n "${DISPLAY:-}" ]]; then
+# On a desktop, show it there: an X display, or for the Linux build a Wayland session too (Qt
+# talks to the compositor itself; Wine needs X).
+desktop=${DISPLAY:-}
+[[ "$platform" == linux ]] && desktop+=${WAYLAND_DISPLAY:-}
+if [[ -n "$desktop" ]]; then
   exec "${program[@]}"
 fi
 
