@@ -27,4 +27,5 @@ class WebSurface : public platform::Surface {
  private:
   TSize size_;
   int handle_ = 0;
+  int canDraw_ = 0;  // kept by the page
 };

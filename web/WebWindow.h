@@ -19,3 +19,9 @@ class WebWindow final : public platform::Window {
  private:
   int handle_;
 };
+
+namespace web {
+// Hands each image's screen-reader text to the page for its next repaint, where its picture has
+// changed: at the end of a handler's work, and before the handler waits for the error dialog.
+void PublishImageTexts();
+}  // namespace web

@@ -126,6 +126,9 @@ var CoordinatesPageLibrary = {
 
     repaint: function(image) {
       image.pending = false;
+      HEAP32[image.pendingFlag >> 2] = 0;
+      if (image.text) Page.describe(image, image.text);
+      image.text = null;
       var element = image.element, ctx = element.getContext('2d');
       var surface = Page.surfaces[image.picture];
       // A picture is opaque: where it covers the whole image there is nothing to clear.
@@ -133,6 +136,23 @@ var CoordinatesPageLibrary = {
         ctx.clearRect(0, 0, element.width, element.height);
       }
       if (surface) ctx.drawImage(surface.canvas, 0, 0);
+    },
+
+    // The name as the canvas's accessible name, the description in an element it is described by;
+    // an empty text leaves the canvas without one.
+    describe: function(image, text) {
+      var element = image.element;
+      if (text.name) {
+        element.setAttribute('aria-label', text.name);
+      } else {
+        element.removeAttribute('aria-label');
+      }
+      image.description.textContent = text.description;
+      if (text.description) {
+        element.setAttribute('aria-describedby', image.description.id);
+      } else {
+        element.removeAttribute('aria-describedby');
+      }
     },
 
     focusNext: function(win, from, step) {
@@ -196,7 +216,7 @@ var CoordinatesPageLibrary = {
   },
 
   coordinates_surface_new__deps: ['$Page'],
-  coordinates_surface_new: function(width, height) {
+  coordinates_surface_new: function(width, height, canDraw) {
     if (typeof document != 'object') return 0;
     var canvas = document.createElement('canvas');
     canvas.width = width;
@@ -207,18 +227,21 @@ var CoordinatesPageLibrary = {
     ctx.fillRect(0, 0, width, height);
     ctx.font = Page.font();
     ctx.textBaseline = 'alphabetic';
-    return Page.add(Page.surfaces, {canvas: canvas, ctx: ctx, pixels: null});
+    var s = {canvas: canvas, ctx: ctx, pixels: null, canDraw: canDraw};
+    // The program reads the flag itself instead of asking before each drawing call.
+    var update = function() {
+      if (s.canDraw) HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
+    };
+    canvas.addEventListener('contextlost', update);
+    canvas.addEventListener('contextrestored', update);
+    update();
+    return Page.add(Page.surfaces, s);
   },
 
   coordinates_surface_free__deps: ['$Page'],
   coordinates_surface_free: function(surface) {
+    Page.surfaces[surface].canDraw = 0;
     Page.surfaces[surface] = null;
-  },
-
-  coordinates_surface_can_draw__deps: ['$Page'],
-  coordinates_surface_can_draw: function(surface) {
-    var s = Page.surfaces[surface];
-    return s && !(s.ctx.isContextLost && s.ctx.isContextLost()) ? 1 : 0;
   },
 
   coordinates_surface_rectangle__deps: ['$Page'],
@@ -339,13 +362,16 @@ var CoordinatesPageLibrary = {
   coordinates_control_free__deps: ['$Page'],
   coordinates_control_free: function(control) {
     var element = Page.controls[control];
-    if (element.image) element = element.element;
+    if (element.image) {
+      element.description.remove();
+      element = element.element;
+    }
     element.remove();
     Page.controls[control] = null;
   },
 
   coordinates_image_new__deps: ['$Page'],
-  coordinates_image_new: function(window, left, top, width, height) {
+  coordinates_image_new: function(window, left, top, width, height, pendingFlag) {
     var element = document.createElement('canvas');
     element.className = 'coordinates-image';
     element.width = width;
@@ -354,8 +380,22 @@ var CoordinatesPageLibrary = {
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    Page.windows[window].element.appendChild(element);
-    return Page.add(Page.controls, {image: true, element: element, picture: 0, pending: false});
+    element.setAttribute('role', 'img');
+    var description = document.createElement('span');
+    description.id = 'coordinates-image-description-' + Page.controls.length;
+    description.hidden = true;
+    var win = Page.windows[window].element;
+    win.appendChild(element);
+    win.appendChild(description);
+    return Page.add(Page.controls, {image: true, element: element, description: description,
+                                    picture: 0, pending: false, pendingFlag: pendingFlag,
+                                    text: null});
+  },
+
+  coordinates_image_describe__deps: ['$Page'],
+  coordinates_image_describe: function(image, name, nameLength, description, descriptionLength) {
+    Page.controls[image].text = {name: UTF8ToString(name, nameLength),
+                                 description: UTF8ToString(description, descriptionLength)};
   },
 
   coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
@@ -370,6 +410,7 @@ var CoordinatesPageLibrary = {
     var control = Page.controls[image];
     if (control.pending) return;
     control.pending = true;
+    HEAP32[control.pendingFlag >> 2] = 1;
     queueMicrotask(function() {
       if (Page.controls[image] === control) Page.repaint(control);
     });
