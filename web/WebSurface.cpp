@@ -30,8 +30,11 @@ void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor bac
 }
 
 TSize WebSurface::TextExtent(std::string_view utf8) {
+  auto known = extents_.find(utf8);
+  if (known != extents_.end()) return known->second;
   TSize size;
   coordinates_surface_text_extent(handle_, utf8.data(), utf8.size(), &size.Width, &size.Height);
+  extents_.emplace(utf8, size);
   return size;
 }
 

@@ -63,6 +63,8 @@ class WebImage final : public platform::Image {
     if (!textStale_ || !describe_) return;
     textStale_ = false;
     platform::AccessibleText text = describe_();
+    if (text.name == published_.name && text.description == published_.description) return;
+    published_ = text;
     coordinates_image_describe(handle_, text.name.data(), text.name.size(), text.description.data(),
                                text.description.size());
   }
@@ -76,6 +78,7 @@ class WebImage final : public platform::Image {
   int handle_;
   int repaintPending_ = 0;  // written by the page
   bool textStale_ = false;
+  platform::AccessibleText published_;
   std::function<platform::AccessibleText()> describe_;
 };
 
