@@ -33,7 +33,7 @@ int coordinates_image_new(int window, int left, int top, int width, int height,
                           int* repaintPending);
 void coordinates_image_set_picture(int image, int surface);
 void coordinates_image_invalidate(int image);
-// The name and description the image shows screen readers from its next repaint on.
+// The name and description the image shows screen readers; an empty text is none.
 void coordinates_image_describe(int image, const char* name, std::size_t nameLength,
                                 const char* description, std::size_t descriptionLength);
 

@@ -57,8 +57,7 @@ class WebImage final : public platform::Image {
     describe_ = std::move(describe);
   }
 
-  // The page applies the text at its next repaint. It cannot ask for it then: the handler that
-  // drew may be suspended in the error dialog, and the program must not be entered meanwhile.
+  // Hands the page the name and description of what the picture now shows, where it changed.
   void PublishText() {
     if (!textStale_ || !describe_) return;
     textStale_ = false;
@@ -87,6 +86,10 @@ class WebImage final : public platform::Image {
 // The page calls this for a click on a button; it may suspend while the error dialog is open.
 extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_click(void* target) {
   (*static_cast<std::function<void()>*>(target))();
+}
+
+// The page calls this once a handler that drew has returned, never while one is suspended.
+extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_describe_images() {
   web::PublishImageTexts();
 }
 

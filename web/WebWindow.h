@@ -21,7 +21,7 @@ class WebWindow final : public platform::Window {
 };
 
 namespace web {
-// Hands each image's screen-reader text to the page for its next repaint, where its picture has
-// changed: at the end of a handler's work, and before the handler waits for the error dialog.
+// Hands the page each image's screen-reader text where its picture has changed: once a handler
+// that drew has returned, and before a handler waits for the error dialog.
 void PublishImageTexts();
 }  // namespace web

@@ -127,8 +127,6 @@ var CoordinatesPageLibrary = {
     repaint: function(image) {
       image.pending = false;
       HEAP32[image.pendingFlag >> 2] = 0;
-      if (image.text) Page.describe(image, image.text);
-      image.text = null;
       var element = image.element, ctx = element.getContext('2d');
       var surface = Page.surfaces[image.picture];
       // A picture is opaque: where it covers the whole image there is nothing to clear.
@@ -153,6 +151,21 @@ var CoordinatesPageLibrary = {
       } else {
         element.removeAttribute('aria-describedby');
       }
+    },
+
+    // The program describes its images after the handler that drew has returned, in a task of
+    // their own, off the way from press to picture. It is not entered while a handler waits for
+    // the error dialog: the text of what was drawn before it opened is handed over then.
+    dialogsOpen: 0,
+    describeTimer: 0,
+    describeSoon: function() {
+      if (Page.describeTimer) return;
+      Page.describeTimer = setTimeout(function() {
+        Page.describeTimer = 0;
+        if (Page.ended) return;
+        if (Page.dialogsOpen) return;
+        Module['_coordinates_describe_images']();
+      });
     },
 
     focusNext: function(win, from, step) {
@@ -388,14 +401,13 @@ var CoordinatesPageLibrary = {
     win.appendChild(element);
     win.appendChild(description);
     return Page.add(Page.controls, {image: true, element: element, description: description,
-                                    picture: 0, pending: false, pendingFlag: pendingFlag,
-                                    text: null});
+                                    picture: 0, pending: false, pendingFlag: pendingFlag});
   },
 
   coordinates_image_describe__deps: ['$Page'],
   coordinates_image_describe: function(image, name, nameLength, description, descriptionLength) {
-    Page.controls[image].text = {name: UTF8ToString(name, nameLength),
-                                 description: UTF8ToString(description, descriptionLength)};
+    Page.describe(Page.controls[image], {name: UTF8ToString(name, nameLength),
+                                         description: UTF8ToString(description, descriptionLength)});
   },
 
   coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
@@ -411,6 +423,7 @@ var CoordinatesPageLibrary = {
     if (control.pending) return;
     control.pending = true;
     HEAP32[control.pendingFlag >> 2] = 1;
+    Page.describeSoon();
     queueMicrotask(function() {
       if (Page.controls[image] === control) Page.repaint(control);
     });
@@ -437,6 +450,9 @@ var CoordinatesPageLibrary = {
         dialog.querySelector('#coordinates-error-text').textContent =
             UTF8ToString(text).replace(/\r\n?/g, '\n');
         var answer = function(ok) {
+          --Page.dialogsOpen;
+          // What the handler draws once it goes on is described after it has returned.
+          Page.describeSoon();
           dialog.close();
           dialog.remove();
           if (ok && focused && focused.isConnected) focused.focus();
@@ -454,6 +470,7 @@ var CoordinatesPageLibrary = {
         dialog.style.font = font;
         dialog.querySelectorAll('button').forEach(function(b) { b.style.font = font; });
         document.body.appendChild(dialog);
+        ++Page.dialogsOpen;
         dialog.showModal();
         dialog.querySelector('.ok').focus();
       });

@@ -2,6 +2,7 @@
 import unittest
 
 from harness.pictures import COMPUTER, MATHEMATICAL
+from webharness.browser import wait_for
 from webharness.case import PageCase
 
 IMAGE = ".coordinates-image"
@@ -29,6 +30,21 @@ def image_node(page):
             node.get("description", {}).get("value", ""))
 
 
+def wait_image_node(page, expected, what, timeout=5):
+    """Waits until the tree says expected of the drawing area: the page describes it in a task of
+    its own once the handler has returned. Fails with what the tree said last."""
+    said = {}
+
+    def says(_):
+        said["node"] = image_node(page)
+        return said["node"] == expected
+
+    try:
+        wait_for(page.driver, says, what, timeout)
+    except Exception as error:
+        raise AssertionError(f"{error}: the tree says {said.get('node')}") from None
+
+
 def image_attributes(page):
     """What the page has set on the drawing area for the tree: (name, description)."""
     return tuple(page.script(
@@ -54,7 +70,7 @@ class ImageAccessibilityTest(PageCase):
             with self.subTest(step=step, button=button):
                 page.click(button)
                 page.wait_picture(picture)
-                self.assertEqual(image_node(page), ("image",) + text)
+                wait_image_node(page, ("image",) + text, f"the labels of the {picture.name} picture")
                 self.assertEqual(page.focused(), button, "the canvas took the focus")
 
     def test_while_the_error_dialog_waits_the_image_names_what_was_drawn_before_the_fault(self):
@@ -69,10 +85,10 @@ class ImageAccessibilityTest(PageCase):
         page.keys("Enter")
         page.painted()
         self.assertIsNone(page.dialog())
-        self.assertEqual(image_node(page), ("image",) + drawn)
+        wait_image_node(page, ("image",) + drawn, "the labels drawn before the fault")
         page.click("Button2")
         page.wait_picture(COMPUTER)
-        self.assertEqual(image_node(page), ("image",) + COMPUTER_TEXT)
+        wait_image_node(page, ("image",) + COMPUTER_TEXT, "the labels of the computer picture")
 
 
 if __name__ == "__main__":
