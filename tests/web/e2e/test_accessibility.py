@@ -77,9 +77,17 @@ class ImageAccessibilityTest(PageCase):
         # The 9th drawing call of Button1's handler fails, after two ticks and their labels.
         drawn = ("-150, -100", "-150 (0, 105); -100 (50, 105)")
         page = self.open(faulty=True, query="?fault=throw:9")
+        # The program is suspended while the dialog waits: the page must not enter it to ask.
+        page.script("var entered = window.enteredWhileSuspended = [];"
+                    "var describe = Module._coordinates_describe_images;"
+                    "Module._coordinates_describe_images = function() {"
+                    "  if (document.querySelector('dialog[open]')) entered.push('describe');"
+                    "  return describe.apply(this, arguments); };")
         page.click("Button1")
         page.wait_dialog()
         page.painted()
+        page.driver.execute_async_script("setTimeout(arguments[arguments.length - 1], 100);")
+        self.assertEqual(page.script("return window.enteredWhileSuspended"), [])
         # The modal dialog hides the window from the tree; the text waits on the canvas for it.
         self.assertEqual(image_attributes(page), drawn)
         page.keys("Enter")
