@@ -127,7 +127,7 @@ var CoordinatesPageLibrary = {
     repaint: function(image) {
       image.pending = false;
       HEAP32[image.pendingFlag >> 2] = 0;
-      var element = image.element, ctx = element.getContext('2d');
+      var element = image.element, ctx = image.ctx;
       var surface = Page.surfaces[image.picture];
       // A picture is opaque: where it covers the whole image there is nothing to clear.
       if (!surface || surface.canvas.width < element.width || surface.canvas.height < element.height) {
@@ -400,8 +400,9 @@ var CoordinatesPageLibrary = {
     var win = Page.windows[window].element;
     win.appendChild(element);
     win.appendChild(description);
-    return Page.add(Page.controls, {image: true, element: element, description: description,
-                                    picture: 0, pending: false, pendingFlag: pendingFlag});
+    return Page.add(Page.controls, {image: true, element: element, ctx: element.getContext('2d'),
+                                    description: description, picture: 0, pending: false,
+                                    pendingFlag: pendingFlag});
   },
 
   coordinates_image_describe__deps: ['$Page'],
