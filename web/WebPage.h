@@ -6,10 +6,10 @@
 #include "core/Color.h"
 
 extern "C" {
-// Surfaces: off-page canvases, opaque and black when made; 0 when none could be made.
-int coordinates_surface_new(int width, int height);
+// Surfaces: off-page canvases, opaque and black when made; 0 when none could be made. The page
+// keeps *canDraw at 1 while the canvas has its drawing context, 0 while it has lost it.
+int coordinates_surface_new(int width, int height, int* canDraw);
 void coordinates_surface_free(int surface);
-int coordinates_surface_can_draw(int surface);
 void coordinates_surface_rectangle(int surface, int x1, int y1, int x2, int y2, TColor pen,
                                    int penWidth, TColor brush);
 void coordinates_surface_line(int surface, int x1, int y1, int x2, int y2, TColor pen,
@@ -28,9 +28,14 @@ void coordinates_window_show(int window);
 int coordinates_button_new(int window, const char* caption, int left, int top, int width,
                            int height, void* target);
 void coordinates_control_free(int control);
-int coordinates_image_new(int window, int left, int top, int width, int height);
+// The page sets *repaintPending to 0 when it repaints the image.
+int coordinates_image_new(int window, int left, int top, int width, int height,
+                          int* repaintPending);
 void coordinates_image_set_picture(int image, int surface);
 void coordinates_image_invalidate(int image);
+// The name and description the image shows screen readers; an empty text is none.
+void coordinates_image_describe(int image, const char* name, std::size_t nameLength,
+                                const char* description, std::size_t descriptionLength);
 
 // Waits, with the program suspended, for the answer: 1 for OK, 0 for Cancel or closing.
 int coordinates_error_dialog(const char* title, const char* text);

@@ -4,7 +4,8 @@
 #include "WebPage.h"
 
 WebSurface::WebSurface(TSize size) : size_(size) {
-  if (size.Width > 0 && size.Height > 0) handle_ = coordinates_surface_new(size.Width, size.Height);
+  if (size.Width > 0 && size.Height > 0)
+    handle_ = coordinates_surface_new(size.Width, size.Height, &canDraw_);
 }
 
 WebSurface::~WebSurface() {
@@ -12,7 +13,7 @@ WebSurface::~WebSurface() {
 }
 
 bool WebSurface::CanDraw() {
-  return handle_ != 0 && coordinates_surface_can_draw(handle_) != 0;
+  return handle_ != 0 && canDraw_ != 0;
 }
 
 void WebSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
@@ -29,8 +30,11 @@ void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor bac
 }
 
 TSize WebSurface::TextExtent(std::string_view utf8) {
+  auto known = extents_.find(utf8);
+  if (known != extents_.end()) return known->second;
   TSize size;
   coordinates_surface_text_extent(handle_, utf8.data(), utf8.size(), &size.Width, &size.Height);
+  extents_.emplace(utf8, size);
   return size;
 }
 

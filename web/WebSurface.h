@@ -1,6 +1,9 @@
 // A raster on a canvas 2D context of the page, with the canvas rules of the core.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/Platform.h"
 
 // A 300 x 200 (or any size) opaque canvas of the page's, kept off the page; the image control
@@ -27,4 +30,7 @@ class WebSurface : public platform::Surface {
  private:
   TSize size_;
   int handle_ = 0;
+  int canDraw_ = 0;  // kept by the page
+  // The surface's font never changes: each text is measured by the page once.
+  std::map<std::string, TSize, std::less<>> extents_;
 };

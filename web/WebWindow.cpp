@@ -3,6 +3,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "WebPage.h"
 #include "WebSurface.h"
 
@@ -27,19 +30,55 @@ class WebButton final : public platform::Button {
 class WebImage final : public platform::Image {
  public:
   WebImage(int window, const TBounds& b)
-      : handle_(coordinates_image_new(window, b.Left, b.Top, b.Width, b.Height)) {}
-  ~WebImage() override { coordinates_control_free(handle_); }
+      : handle_(coordinates_image_new(window, b.Left, b.Top, b.Width, b.Height, &repaintPending_)) {
+    Live().push_back(this);
+  }
+  ~WebImage() override {
+    std::erase(Live(), this);
+    coordinates_control_free(handle_);
+  }
   WebImage(const WebImage&) = delete;
   WebImage& operator=(const WebImage&) = delete;
 
   void SetPicture(platform::Surface* picture) override {
     auto* surface = dynamic_cast<WebSurface*>(picture);
     coordinates_image_set_picture(handle_, surface ? surface->Handle() : 0);
+    textStale_ = true;
   }
-  void Invalidate() override { coordinates_image_invalidate(handle_); }
+  // Only the first request before a repaint crosses to the page; the page clears the flag in
+  // place when it repaints.
+  void Invalidate() override {
+    textStale_ = true;
+    if (repaintPending_) return;
+    repaintPending_ = 1;
+    coordinates_image_invalidate(handle_);
+  }
+  void SetAccessibleText(std::function<platform::AccessibleText()> describe) override {
+    describe_ = std::move(describe);
+  }
+
+  // Hands the page the name and description of what the picture now shows, where it changed.
+  void PublishText() {
+    if (!textStale_ || !describe_) return;
+    textStale_ = false;
+    platform::AccessibleText text = describe_();
+    if (text.name == published_.name && text.description == published_.description) return;
+    published_ = text;
+    coordinates_image_describe(handle_, text.name.data(), text.name.size(), text.description.data(),
+                               text.description.size());
+  }
+
+  static std::vector<WebImage*>& Live() {
+    static std::vector<WebImage*> images;
+    return images;
+  }
 
  private:
   int handle_;
+  int repaintPending_ = 0;  // written by the page
+  bool textStale_ = false;
+  platform::AccessibleText published_;
+  std::function<platform::AccessibleText()> describe_;
 };
 
 }  // namespace
@@ -48,6 +87,17 @@ class WebImage final : public platform::Image {
 extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_click(void* target) {
   (*static_cast<std::function<void()>*>(target))();
 }
+
+// The page calls this once a handler that drew has returned, never while one is suspended.
+extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_describe_images() {
+  web::PublishImageTexts();
+}
+
+namespace web {
+void PublishImageTexts() {
+  for (WebImage* image : WebImage::Live()) image->PublishText();
+}
+}  // namespace web
 
 WebWindow::WebWindow(const platform::WindowParams& params)
     : handle_(coordinates_window_new(params.caption.c_str(), params.clientSize.Width,

@@ -19,3 +19,9 @@ class WebWindow final : public platform::Window {
  private:
   int handle_;
 };
+
+namespace web {
+// Hands the page each image's screen-reader text where its picture has changed: once a handler
+// that drew has returned, and before a handler waits for the error dialog.
+void PublishImageTexts();
+}  // namespace web

@@ -23,6 +23,8 @@ class WebWindowSystem final : public platform::WindowSystem {
 
   platform::ErrorAnswer ShowErrorDialog(const std::string& title,
                                         const std::string& text) override {
+    // The picture repaints while the dialog waits, with the text of what is drawn so far.
+    web::PublishImageTexts();
     return coordinates_error_dialog(title.c_str(), text.c_str()) ? platform::ErrorAnswer::Ignore
                                                                  : platform::ErrorAnswer::Kill;
   }

@@ -126,13 +126,46 @@ var CoordinatesPageLibrary = {
 
     repaint: function(image) {
       image.pending = false;
-      var element = image.element, ctx = element.getContext('2d');
+      HEAP32[image.pendingFlag >> 2] = 0;
+      var element = image.element, ctx = image.ctx;
       var surface = Page.surfaces[image.picture];
       // A picture is opaque: where it covers the whole image there is nothing to clear.
       if (!surface || surface.canvas.width < element.width || surface.canvas.height < element.height) {
         ctx.clearRect(0, 0, element.width, element.height);
       }
       if (surface) ctx.drawImage(surface.canvas, 0, 0);
+    },
+
+    // The name as the canvas's accessible name, the description in an element it is described by;
+    // an empty text leaves the canvas without one.
+    describe: function(image, text) {
+      var element = image.element;
+      if (text.name) {
+        element.setAttribute('aria-label', text.name);
+      } else {
+        element.removeAttribute('aria-label');
+      }
+      image.description.textContent = text.description;
+      if (text.description) {
+        element.setAttribute('aria-describedby', image.description.id);
+      } else {
+        element.removeAttribute('aria-describedby');
+      }
+    },
+
+    // The program describes its images after the handler that drew has returned, in a task of
+    // their own, off the way from press to picture. It is not entered while a handler waits for
+    // the error dialog: the text of what was drawn before it opened is handed over then.
+    dialogsOpen: 0,
+    describeTimer: 0,
+    describeSoon: function() {
+      if (Page.describeTimer) return;
+      Page.describeTimer = setTimeout(function() {
+        Page.describeTimer = 0;
+        if (Page.ended) return;
+        if (Page.dialogsOpen) return;
+        Module['_coordinates_describe_images']();
+      });
     },
 
     focusNext: function(win, from, step) {
@@ -196,7 +229,7 @@ var CoordinatesPageLibrary = {
   },
 
   coordinates_surface_new__deps: ['$Page'],
-  coordinates_surface_new: function(width, height) {
+  coordinates_surface_new: function(width, height, canDraw) {
     if (typeof document != 'object') return 0;
     var canvas = document.createElement('canvas');
     canvas.width = width;
@@ -207,18 +240,21 @@ var CoordinatesPageLibrary = {
     ctx.fillRect(0, 0, width, height);
     ctx.font = Page.font();
     ctx.textBaseline = 'alphabetic';
-    return Page.add(Page.surfaces, {canvas: canvas, ctx: ctx, pixels: null});
+    var s = {canvas: canvas, ctx: ctx, pixels: null, canDraw: canDraw};
+    // The program reads the flag itself instead of asking before each drawing call.
+    var update = function() {
+      if (s.canDraw) HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
+    };
+    canvas.addEventListener('contextlost', update);
+    canvas.addEventListener('contextrestored', update);
+    update();
+    return Page.add(Page.surfaces, s);
   },
 
   coordinates_surface_free__deps: ['$Page'],
   coordinates_surface_free: function(surface) {
+    Page.surfaces[surface].canDraw = 0;
     Page.surfaces[surface] = null;
-  },
-
-  coordinates_surface_can_draw__deps: ['$Page'],
-  coordinates_surface_can_draw: function(surface) {
-    var s = Page.surfaces[surface];
-    return s && !(s.ctx.isContextLost && s.ctx.isContextLost()) ? 1 : 0;
   },
 
   coordinates_surface_rectangle__deps: ['$Page'],
@@ -339,13 +375,16 @@ var CoordinatesPageLibrary = {
   coordinates_control_free__deps: ['$Page'],
   coordinates_control_free: function(control) {
     var element = Page.controls[control];
-    if (element.image) element = element.element;
+    if (element.image) {
+      element.description.remove();
+      element = element.element;
+    }
     element.remove();
     Page.controls[control] = null;
   },
 
   coordinates_image_new__deps: ['$Page'],
-  coordinates_image_new: function(window, left, top, width, height) {
+  coordinates_image_new: function(window, left, top, width, height, pendingFlag) {
     var element = document.createElement('canvas');
     element.className = 'coordinates-image';
     element.width = width;
@@ -354,8 +393,22 @@ var CoordinatesPageLibrary = {
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    Page.windows[window].element.appendChild(element);
-    return Page.add(Page.controls, {image: true, element: element, picture: 0, pending: false});
+    element.setAttribute('role', 'img');
+    var description = document.createElement('span');
+    description.id = 'coordinates-image-description-' + Page.controls.length;
+    description.hidden = true;
+    var win = Page.windows[window].element;
+    win.appendChild(element);
+    win.appendChild(description);
+    return Page.add(Page.controls, {image: true, element: element, ctx: element.getContext('2d'),
+                                    description: description, picture: 0, pending: false,
+                                    pendingFlag: pendingFlag});
+  },
+
+  coordinates_image_describe__deps: ['$Page'],
+  coordinates_image_describe: function(image, name, nameLength, description, descriptionLength) {
+    Page.describe(Page.controls[image], {name: UTF8ToString(name, nameLength),
+                                         description: UTF8ToString(description, descriptionLength)});
   },
 
   coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
@@ -370,6 +423,8 @@ var CoordinatesPageLibrary = {
     var control = Page.controls[image];
     if (control.pending) return;
     control.pending = true;
+    HEAP32[control.pendingFlag >> 2] = 1;
+    Page.describeSoon();
     queueMicrotask(function() {
       if (Page.controls[image] === control) Page.repaint(control);
     });
@@ -396,6 +451,9 @@ var CoordinatesPageLibrary = {
         dialog.querySelector('#coordinates-error-text').textContent =
             UTF8ToString(text).replace(/\r\n?/g, '\n');
         var answer = function(ok) {
+          --Page.dialogsOpen;
+          // What the handler draws once it goes on is described after it has returned.
+          Page.describeSoon();
           dialog.close();
           dialog.remove();
           if (ok && focused && focused.isConnected) focused.focus();
@@ -413,6 +471,7 @@ var CoordinatesPageLibrary = {
         dialog.style.font = font;
         dialog.querySelectorAll('button').forEach(function(b) { b.style.font = font; });
         document.body.appendChild(dialog);
+        ++Page.dialogsOpen;
         dialog.showModal();
         dialog.querySelector('.ok').focus();
       });
