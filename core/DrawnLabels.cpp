@@ -27,8 +27,8 @@ void TDrawnLabels::Filled(int X1, int Y1, int X2, int Y2) {
   steps_.push_back({area, {}, false});
 }
 
-void TDrawnLabels::Drawn(TPoint at, std::string text) {
-  steps_.push_back({{at.X, at.Y, 0, 0}, std::move(text), true});
+void TDrawnLabels::Drawn(TPoint at, std::string_view text) {
+  steps_.push_back({{at.X, at.Y, 0, 0}, std::string(text), true});
 }
 
 std::vector<TDrawnLabel> TDrawnLabels::Visible(

@@ -21,7 +21,7 @@ class TDrawnLabels {
   // An opaque fill of [X1, X2) x [Y1, Y2): it hides every label wholly under it.
   void Filled(int X1, int Y1, int X2, int Y2);
   // A label whose text cell has its top-left corner at `at`.
-  void Drawn(TPoint at, std::string text);
+  void Drawn(TPoint at, std::string_view text);
 
   // The labels of which some part is on the surface and not hidden by a later fill or label, in
   // the order they were drawn. `measure` gives a text's cell size; it is asked only here, so that
