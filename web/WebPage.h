@@ -14,10 +14,12 @@ void coordinates_surface_rectangle(int surface, int x1, int y1, int x2, int y2, 
                                    int penWidth, TColor brush);
 void coordinates_surface_line(int surface, int x1, int y1, int x2, int y2, TColor pen,
                               int penWidth);
-void coordinates_surface_text(int surface, int x, int y, const char* utf8, std::size_t length,
-                              TColor color, TColor background);
-void coordinates_surface_text_extent(int surface, const char* utf8, std::size_t length, int* width,
-                                     int* height);
+// Texts: the page keeps each as a string of its own, named by the number it returns; clearing
+// forgets them all.
+int coordinates_text_new(const char* utf8, std::size_t length);
+void coordinates_texts_clear();
+void coordinates_surface_text(int surface, int x, int y, int text, TColor color, TColor background);
+void coordinates_surface_text_extent(int surface, int text, int* width, int* height);
 TColor coordinates_surface_pixel(int surface, int x, int y);
 
 // The window: the page's client area element and the controls on it.

@@ -3,6 +3,27 @@
 
 #include "WebPage.h"
 
+namespace {
+
+// The page's number for a text. A canvas draws and measures a string it has seen before faster
+// than an equal new one, so each distinct text crosses to the page once and keeps its string
+// there. A program that draws ever new texts starts the table afresh now and then.
+int PageText(std::string_view utf8) {
+  constexpr std::size_t kMostTexts = 4096;
+  static std::map<std::string, int, std::less<>> texts;
+  auto known = texts.find(utf8);
+  if (known != texts.end()) return known->second;
+  if (texts.size() == kMostTexts) {
+    texts.clear();
+    coordinates_texts_clear();
+  }
+  int text = coordinates_text_new(utf8.data(), utf8.size());
+  texts.emplace(utf8, text);
+  return text;
+}
+
+}  // namespace
+
 WebSurface::WebSurface(TSize size) : size_(size) {
   if (size.Width > 0 && size.Height > 0)
     handle_ = coordinates_surface_new(size.Width, size.Height, &canDraw_);
@@ -26,14 +47,14 @@ void WebSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
 }
 
 void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
-  coordinates_surface_text(handle_, at.X, at.Y, utf8.data(), utf8.size(), color, background);
+  coordinates_surface_text(handle_, at.X, at.Y, PageText(utf8), color, background);
 }
 
 TSize WebSurface::TextExtent(std::string_view utf8) {
   auto known = extents_.find(utf8);
   if (known != extents_.end()) return known->second;
   TSize size;
-  coordinates_surface_text_extent(handle_, utf8.data(), utf8.size(), &size.Width, &size.Height);
+  coordinates_surface_text_extent(handle_, PageText(utf8), &size.Width, &size.Height);
   extents_.emplace(utf8, size);
   return size;
 }

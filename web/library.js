@@ -5,6 +5,7 @@ var CoordinatesPageLibrary = {
     surfaces: [null],
     controls: [null],
     windows: [null],
+    texts: null,
     ended: false,
 
     add: function(list, item) {
@@ -27,10 +28,10 @@ var CoordinatesPageLibrary = {
     colours: null,
 
     // Setting a style parses its text each time: set it only when the colour changes.
-    fill: function(ctx, color) {
-      if (ctx.coordinatesFill === color) return;
-      ctx.coordinatesFill = color;
-      ctx.fillStyle = Page.css(color);
+    fill: function(s, color) {
+      if (s.fill === color) return;
+      s.fill = color;
+      s.ctx.fillStyle = Page.css(color);
     },
 
     // The platform's user-interface font at 12 px, the size of a desktop's 9-point message font.
@@ -45,11 +46,17 @@ var CoordinatesPageLibrary = {
     // Lines as a desktop's pen draws them, without smoothing: a pixel is the pen's when its centre
     // lies within half the pen's width of the line (so a wide pen has round ends), and a 1-pixel
     // line leaves out its last pixel. A canvas smooths every path, so straight lines are filled
-    // row by row here; only slanted wide lines, which this program never draws, are stroked.
-    line: function(ctx, color, width, x1, y1, x2, y2) {
-      Page.fill(ctx, color);
-      if (width <= 1) return Page.thinLine(ctx, x1, y1, x2, y2);
+    // as rectangles here; only slanted wide lines, which this program never draws, are stroked.
+    // Rectangles wholly inside `covered` (left, top, right, bottom, already in the pen's colour)
+    // or off the canvas change nothing and are left out.
+    line: function(s, color, width, x1, y1, x2, y2, covered) {
+      var ctx = s.ctx;
+      if (width <= 1) {
+        Page.fill(s, color);
+        return Page.thinLine(ctx, x1, y1, x2, y2);
+      }
       if (x1 != x2 && y1 != y2) {
+        Page.fill(s, color);
         Page.setPen(ctx, color, width);
         ctx.beginPath();
         ctx.moveTo(x1 + 0.5, y1 + 0.5);
@@ -57,37 +64,61 @@ var CoordinatesPageLibrary = {
         ctx.stroke();
         return;
       }
-      // An even width has its centre between two pixels, up and left of the point.
-      var r = width / 2, centre = width % 2 ? 0 : -0.5;
       var vertical = x1 == x2, at = vertical ? x1 : y1;
       var from = Math.min(vertical ? y1 : x1, vertical ? y2 : x2);
       var to = Math.max(vertical ? y1 : x1, vertical ? y2 : x2);
-      // Rows (or columns) across the line with the same span are filled as one rectangle.
-      var runStart = 0, runEnd = 0, runFirst = 0, runLast = -1;
-      var flush = function() {
-        if (runLast < runFirst) return;
+      var runs = Page.penRuns(width);
+      for (var i = 0; i < runs.length; i += 4) {
+        var across = at + runs[i], thickness = runs[i + 1];
+        var along = from + runs[i + 2], length = to - from + runs[i + 3];
         if (vertical) {
-          ctx.fillRect(runStart, runFirst, runEnd - runStart, runLast - runFirst + 1);
+          Page.fillRect(s, color, across, along, thickness, length, covered);
         } else {
-          ctx.fillRect(runFirst, runStart, runLast - runFirst + 1, runEnd - runStart);
+          Page.fillRect(s, color, along, across, length, thickness, covered);
         }
-      };
-      var end = Math.ceil(at + r);
-      for (var across = Math.floor(at - r); across <= end; ++across) {
-        var d = across - (at + centre);
+      }
+    },
+
+    fillRect: function(s, color, x, y, w, h, covered) {
+      if (covered) {
+        var left = Math.max(x, 0), top = Math.max(y, 0);
+        var right = Math.min(x + w, s.canvas.width), bottom = Math.min(y + h, s.canvas.height);
+        if (right <= left || bottom <= top) return;
+        if (left >= covered[0] && top >= covered[1] && right <= covered[2] &&
+            bottom <= covered[3]) {
+          return;
+        }
+      }
+      Page.fill(s, color);
+      s.ctx.fillRect(x, y, w, h);
+    },
+
+    // A wide pen's line from `from` to `to` along an axis, as rectangles across it: for each, its
+    // offset and thickness across the line, and how far it starts before `from` and how much
+    // longer than the line it is. Rows across the line with the same span share a rectangle.
+    penRuns: function(width) {
+      var all = Page.runs || (Page.runs = new Map());
+      var known = all.get(width);
+      if (known) return known;
+      // An even width has its centre between two pixels, up and left of the point.
+      var r = width / 2, centre = width % 2 ? 0 : -0.5, runs = [];
+      for (var across = Math.floor(-r); across <= Math.ceil(r); ++across) {
+        var d = across - centre;
         if (d * d > r * r) continue;
         var half = Math.sqrt(r * r - d * d);
-        var first = Math.ceil(from + centre - half), last = Math.floor(to + centre + half);
-        if (first != runFirst || last != runLast) {
-          flush();
-          runStart = across;
-          runFirst = first;
-          runLast = last;
+        var first = Math.ceil(centre - half), last = Math.floor(centre + half);
+        var n = runs.length;
+        if (n && runs[n - 4] + runs[n - 3] == across && runs[n - 2] == first &&
+            runs[n - 1] == last - first + 1) {
+          ++runs[n - 3];
+        } else {
+          runs.push(across, 1, first, last - first + 1);
         }
-        runEnd = across + 1;
       }
-      flush();
+      all.set(width, runs);
+      return runs;
     },
+    runs: null,
 
     thinLine: function(ctx, x1, y1, x2, y2) {
       if (x1 == x2 && y1 == y2) return;
@@ -113,16 +144,17 @@ var CoordinatesPageLibrary = {
       ctx.lineJoin = width > 1 ? 'round' : 'miter';
     },
 
-    // The advance width by the font's line height, in whole pixels, and where the baseline lies.
-    cell: function(ctx, text) {
+    // The advance width by the font's line height, in whole pixels, and where the baseline lies,
+    // left here rather than in a new object for each text.
+    measure: function(ctx, text) {
       var metrics = ctx.measureText(text);
-      var ascent = Math.ceil(metrics.fontBoundingBoxAscent);
-      return {
-        width: Math.ceil(metrics.width),
-        height: ascent + Math.ceil(metrics.fontBoundingBoxDescent),
-        ascent: ascent
-      };
+      Page.cellAscent = Math.ceil(metrics.fontBoundingBoxAscent);
+      Page.cellWidth = Math.ceil(metrics.width);
+      Page.cellHeight = Page.cellAscent + Math.ceil(metrics.fontBoundingBoxDescent);
     },
+    cellWidth: 0,
+    cellHeight: 0,
+    cellAscent: 0,
 
     repaint: function(image) {
       image.pending = false;
@@ -238,13 +270,20 @@ var CoordinatesPageLibrary = {
     if (!ctx) return 0;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, width, height);
-    ctx.font = Page.font();
-    ctx.textBaseline = 'alphabetic';
-    var s = {canvas: canvas, ctx: ctx, pixels: null, canDraw: canDraw};
+    var s = {canvas: canvas, ctx: ctx, pixels: null, canDraw: canDraw, fill: 0};
+    // A restored context starts from the default state.
+    var prepare = function() {
+      s.fill = 0;
+      ctx.fillStyle = '#000';
+      ctx.font = Page.font();
+      ctx.textBaseline = 'alphabetic';
+    };
+    prepare();
     // The program reads the flag itself instead of asking before each drawing call.
     var update = function() {
       if (s.canDraw) HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
     };
+    canvas.addEventListener('contextrestored', prepare);
     canvas.addEventListener('contextlost', update);
     canvas.addEventListener('contextrestored', update);
     update();
@@ -261,53 +300,64 @@ var CoordinatesPageLibrary = {
   coordinates_surface_rectangle: function(surface, x1, y1, x2, y2, pen, penWidth, brush) {
     var s = Page.surfaces[surface];
     if (x2 <= x1 || y2 <= y1) return;
-    var ctx = s.ctx;
     Page.changed(s);
-    Page.fill(ctx, brush);
-    ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
+    Page.fill(s, brush);
+    s.ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
     // The frame runs along the outermost pixels of the filled area, centred on them; a wide pen's
-    // round ends make its round corners.
+    // round ends make its round corners. In the brush's colour, only what it draws outside the
+    // fill can change a pixel.
     var right = x2 - 1, bottom = y2 - 1;
+    var covered = pen == brush ? [x1, y1, x2, y2] : null;
     if (penWidth <= 1) {
-      // A thin frame in the brush's colour lies on the fill: it changes no pixel.
-      if (pen == brush) return;
-      Page.fill(ctx, pen);
-      ctx.fillRect(x1, y1, x2 - x1, 1);
-      ctx.fillRect(x1, bottom, x2 - x1, 1);
-      ctx.fillRect(x1, y1, 1, y2 - y1);
-      ctx.fillRect(right, y1, 1, y2 - y1);
+      if (covered) return;
+      Page.fill(s, pen);
+      s.ctx.fillRect(x1, y1, x2 - x1, 1);
+      s.ctx.fillRect(x1, bottom, x2 - x1, 1);
+      s.ctx.fillRect(x1, y1, 1, y2 - y1);
+      s.ctx.fillRect(right, y1, 1, y2 - y1);
       return;
     }
-    Page.line(ctx, pen, penWidth, x1, y1, right, y1);
-    Page.line(ctx, pen, penWidth, right, y1, right, bottom);
-    Page.line(ctx, pen, penWidth, right, bottom, x1, bottom);
-    Page.line(ctx, pen, penWidth, x1, bottom, x1, y1);
+    Page.line(s, pen, penWidth, x1, y1, right, y1, covered);
+    Page.line(s, pen, penWidth, right, y1, right, bottom, covered);
+    Page.line(s, pen, penWidth, right, bottom, x1, bottom, covered);
+    Page.line(s, pen, penWidth, x1, bottom, x1, y1, covered);
   },
 
   coordinates_surface_line__deps: ['$Page'],
   coordinates_surface_line: function(surface, x1, y1, x2, y2, pen, penWidth) {
     var s = Page.surfaces[surface];
     Page.changed(s);
-    Page.line(s.ctx, pen, penWidth, x1, y1, x2, y2);
+    Page.line(s, pen, penWidth, x1, y1, x2, y2, null);
+  },
+
+  coordinates_text_new__deps: ['$Page'],
+  coordinates_text_new: function(utf8, length) {
+    var texts = Page.texts || (Page.texts = []);
+    texts.push(UTF8ToString(utf8, length));
+    return texts.length - 1;
+  },
+
+  coordinates_texts_clear__deps: ['$Page'],
+  coordinates_texts_clear: function() {
+    Page.texts = [];
   },
 
   coordinates_surface_text__deps: ['$Page'],
-  coordinates_surface_text: function(surface, x, y, utf8, length, color, background) {
-    var s = Page.surfaces[surface];
-    var text = UTF8ToString(utf8, length);
-    var cell = Page.cell(s.ctx, text);
+  coordinates_surface_text: function(surface, x, y, text, color, background) {
+    var s = Page.surfaces[surface], string = Page.texts[text];
+    Page.measure(s.ctx, string);
     Page.changed(s);
-    Page.fill(s.ctx, background);
-    s.ctx.fillRect(x, y, cell.width, cell.height);
-    Page.fill(s.ctx, color);
-    s.ctx.fillText(text, x, y + cell.ascent);
+    Page.fill(s, background);
+    s.ctx.fillRect(x, y, Page.cellWidth, Page.cellHeight);
+    Page.fill(s, color);
+    s.ctx.fillText(string, x, y + Page.cellAscent);
   },
 
   coordinates_surface_text_extent__deps: ['$Page'],
-  coordinates_surface_text_extent: function(surface, utf8, length, width, height) {
-    var cell = Page.cell(Page.surfaces[surface].ctx, UTF8ToString(utf8, length));
-    HEAP32[width >> 2] = cell.width;
-    HEAP32[height >> 2] = cell.height;
+  coordinates_surface_text_extent: function(surface, text, width, height) {
+    Page.measure(Page.surfaces[surface].ctx, Page.texts[text]);
+    HEAP32[width >> 2] = Page.cellWidth;
+    HEAP32[height >> 2] = Page.cellHeight;
   },
 
   coordinates_surface_pixel__deps: ['$Page'],

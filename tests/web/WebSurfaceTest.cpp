@@ -109,6 +109,51 @@ TEST(WebSurface, RectangleFillsUpToButExcludingTheFarCornerAndFramesItWithThePen
   EXPECT_EQ(surface.Pixel(61, 55), clBlack);
 }
 
+// A wide frame in the brush's colour changes no pixel of the fill, but what it covers outside the
+// fill is drawn, round corners and all.
+TEST(WebSurface, AWideFrameInTheBrushColourStillShowsOutsideTheFill) {
+  WebSurface surface({300, 200});
+  surface.Rectangle(50, 50, 60, 60, kWide, clRed);
+  EXPECT_EQ(surface.Pixel(55, 55), clRed);
+  EXPECT_EQ(surface.Pixel(49, 55), clRed);
+  EXPECT_EQ(surface.Pixel(60, 55), clRed);
+  EXPECT_EQ(surface.Pixel(55, 49), clRed);
+  EXPECT_EQ(surface.Pixel(55, 60), clRed);
+  EXPECT_EQ(surface.Pixel(48, 55), clBlack);
+  EXPECT_EQ(surface.Pixel(61, 55), clBlack);
+  EXPECT_EQ(surface.Pixel(49, 49), clRed);
+  // A 5-pixel pen's round end leaves the outermost corner pixel out.
+  surface.Rectangle(100, 100, 110, 110, kWider, clRed);
+  EXPECT_EQ(surface.Pixel(98, 105), clRed);
+  EXPECT_EQ(surface.Pixel(98, 98), clBlack);
+  // Along the surface's edge the frame is clipped, and the rest of it still drawn.
+  surface.Rectangle(-5, 150, 20, 160, kWide, clRed);
+  EXPECT_EQ(surface.Pixel(0, 149), clRed);
+  EXPECT_EQ(surface.Pixel(20, 155), clRed);
+  EXPECT_EQ(surface.Pixel(21, 155), clBlack);
+}
+
+// The page keeps the texts it is given; a program that draws ever new ones makes it start afresh,
+// and every text still measures and draws as itself.
+TEST(WebSurface, TextsStayThemselvesAfterThousandsOfOthers) {
+  TSize wide, narrow;
+  {
+    WebSurface first({300, 200});
+    wide = first.TextExtent("-150");
+    narrow = first.TextExtent("1");
+    ASSERT_GT(wide.Width, narrow.Width);
+    for (int i = 0; i < 10000; ++i)
+      first.Text({0, 0}, std::to_string(100000 + i), clBlack, clWhite);
+  }
+  WebSurface later({300, 200});
+  EXPECT_EQ(later.TextExtent("-150"), wide);
+  EXPECT_EQ(later.TextExtent("1"), narrow);
+  later.Rectangle(0, 0, 300, 200, {clRed, 1}, clRed);
+  later.Text({100, 100}, "-150", clBlack, clWhite);
+  EXPECT_NE(later.Pixel(100 + wide.Width - 1, 100 + wide.Height - 1), clRed);
+  EXPECT_EQ(later.Pixel(100 + wide.Width, 100), clRed);
+}
+
 TEST(WebSurface, TextFillsItsWholeCellBeforeTheTextGoesOn) {
   WebSurface surface({300, 200});
   surface.Rectangle(0, 0, 300, 200, {clRed, 1}, clRed);
