@@ -4,9 +4,9 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # The core throws and catches C++ exceptions; Emscripten leaves catching out unless asked.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
-# -O2 comes out smaller than -Os here (171 KiB against 204 KiB of .wasm + .js) and as fast.
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-O2")
+# -O3 with link-time optimisation gives both the fastest press and the smallest files here.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O3 -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-O3 -flto")
 
 # Emscripten's JavaScript tools need Debian's Node modules (acorn, ...), which the node on PATH
 # may not search.

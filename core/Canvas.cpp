@@ -27,7 +27,7 @@ void TCanvas::LineTo(int X, int Y) {
   if (onChange_) onChange_();
 }
 
-void TCanvas::TextOut(int X, int Y, const std::string& Text) {
+void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   DrawingSurface().Text({X, Y}, Text, Font.Color, Brush.Color);
   labels_.Drawn({X, Y}, Text);
   if (onChange_) onChange_();

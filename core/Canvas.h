@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Color.h"
 #include "DrawnLabels.h"
@@ -38,7 +39,7 @@ class TCanvas {
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
-  void TextOut(int X, int Y, const std::string& Text);
+  void TextOut(int X, int Y, std::string_view Text);
   TSize TextExtent(const std::string& Text);
 
   platform::Surface& Surface() { return *surface_; }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "core/Application.h"
 #include "core/Color.h"
@@ -12,7 +13,7 @@ namespace {
 TEST(IntToStr, GivesTheShortestDecimalWithASignOnlyWhenNegative) {
   const std::pair<std::int32_t, const char*> cases[] = {
       {0, "0"}, {50, "50"}, {-150, "-150"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(IntToStr(value), text);
+  for (const auto& [value, text] : cases) EXPECT_EQ(std::string_view(IntToStr(value)), text);
 }
 
 TEST(Colors, KeepRedInTheLowByte) {
