@@ -97,7 +97,7 @@ def main():
     runs, presses, warmup = (1, 20, 5) if args.quick else (7, 300, 50)
     load_runs, load_warmup = (1, 1) if args.quick else (15, 3)
     folder = site_folder(args.build)
-    server = StaticServer(folder)
+    server = StaticServer(folder, isolated=True)
     browser = new_browser()
     try:
         lines = press_to_picture(browser, server.url, runs, presses, warmup)

@@ -12,11 +12,21 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _IsolatedHandler(_QuietHandler):
+    """Makes the page cross-origin isolated, where the browser's clock reads to 5 µs, not 100."""
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
 class StaticServer:
     """The folder at http://127.0.0.1:PORT/ until close()."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=str(folder))
+    def __init__(self, folder, isolated=False):
+        handler = functools.partial(_IsolatedHandler if isolated else _QuietHandler,
+                                    directory=str(folder))
         self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
