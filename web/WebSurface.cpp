@@ -1,6 +1,10 @@
 // The drawing surface on a canvas 2D context; the drawing itself is in web/library.js.
 #include "WebSurface.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 #include "WebPage.h"
 
 namespace {
@@ -10,7 +14,13 @@ namespace {
 // there. A program that draws ever new texts starts the table afresh now and then.
 int PageText(std::string_view utf8) {
   constexpr std::size_t kMostTexts = 4096;
-  static std::map<std::string, int, std::less<>> texts;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  static std::unordered_map<std::string, int, Hash, std::equal_to<>> texts;
   auto known = texts.find(utf8);
   if (known != texts.end()) return known->second;
   if (texts.size() == kMostTexts) {

@@ -82,7 +82,7 @@ var CoordinatesPageLibrary = {
     fillRect: function(s, color, x, y, w, h, covered) {
       if (covered) {
         var left = Math.max(x, 0), top = Math.max(y, 0);
-        var right = Math.min(x + w, s.canvas.width), bottom = Math.min(y + h, s.canvas.height);
+        var right = Math.min(x + w, s.width), bottom = Math.min(y + h, s.height);
         if (right <= left || bottom <= top) return;
         if (left >= covered[0] && top >= covered[1] && right <= covered[2] &&
             bottom <= covered[3]) {
@@ -159,11 +159,11 @@ var CoordinatesPageLibrary = {
     repaint: function(image) {
       image.pending = false;
       HEAP32[image.pendingFlag >> 2] = 0;
-      var element = image.element, ctx = image.ctx;
+      var ctx = image.ctx;
       var surface = Page.surfaces[image.picture];
       // A picture is opaque: where it covers the whole image there is nothing to clear.
-      if (!surface || surface.canvas.width < element.width || surface.canvas.height < element.height) {
-        ctx.clearRect(0, 0, element.width, element.height);
+      if (!surface || surface.width < image.width || surface.height < image.height) {
+        ctx.clearRect(0, 0, image.width, image.height);
       }
       if (surface) ctx.drawImage(surface.canvas, 0, 0);
     },
@@ -270,7 +270,8 @@ var CoordinatesPageLibrary = {
     if (!ctx) return 0;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, width, height);
-    var s = {canvas: canvas, ctx: ctx, pixels: null, canDraw: canDraw, fill: 0};
+    var s = {canvas: canvas, ctx: ctx, width: width, height: height, pixels: null,
+             canDraw: canDraw, fill: 0};
     // A restored context starts from the default state.
     var prepare = function() {
       s.fill = 0;
@@ -363,8 +364,8 @@ var CoordinatesPageLibrary = {
   coordinates_surface_pixel__deps: ['$Page'],
   coordinates_surface_pixel: function(surface, x, y) {
     var s = Page.surfaces[surface];
-    if (!s.pixels) s.pixels = s.ctx.getImageData(0, 0, s.canvas.width, s.canvas.height).data;
-    var at = (y * s.canvas.width + x) * 4;
+    if (!s.pixels) s.pixels = s.ctx.getImageData(0, 0, s.width, s.height).data;
+    var at = (y * s.width + x) * 4;
     return s.pixels[at] | (s.pixels[at + 1] << 8) | (s.pixels[at + 2] << 16);
   },
 
@@ -451,8 +452,8 @@ var CoordinatesPageLibrary = {
     win.appendChild(element);
     win.appendChild(description);
     return Page.add(Page.controls, {image: true, element: element, ctx: element.getContext('2d'),
-                                    description: description, picture: 0, pending: false,
-                                    pendingFlag: pendingFlag});
+                                    width: width, height: height, description: description,
+                                    picture: 0, pending: false, pendingFlag: pendingFlag});
   },
 
   coordinates_image_describe__deps: ['$Page'],
