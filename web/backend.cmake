@@ -9,11 +9,22 @@ add_library(platform_backend STATIC
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
-# The error dialog suspends the click handler that raised it until it is answered (Asyncify).
+# The error dialog suspends the click that raised it until it is answered (Asyncify), and every
+# function that can be on the stack then must be able to save and restore itself. Those are the
+# ones from a click to the dialog: coordinates_click calls the button's handler through
+# DeliverEvent, which, once the handler has failed, calls TApplication::HandleException, which
+# opens the dialog through the window system. Asyncify follows direct calls itself; the functions
+# that make the two indirect calls on that way (or that the compiler may have folded them into)
+# are named here, and every other indirect call is taken never to reach the dialog. So the
+# drawing code stays as the compiler made it, and the .wasm is a third smaller. Asyncify finds
+# functions by name: the link keeps the names, and coordinates_web_page strips them from the
+# page's file.
 target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
+  "SHELL:-s ASYNCIFY_ONLY=['coordinates_click','*TButton::CreateHandle*','*TForm::CreateHandle*','DeliverEvent*','TApplication::HandleException*','(anonymous.namespace)::WebWindowSystem::ShowErrorDialog*']"
+  "--profiling-funcs"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
   ${coordinates_web_library})
@@ -54,7 +65,16 @@ function(coordinates_web_page target)
   endif()
   set(COORDINATES_PROGRAM ${target})
   configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
+  if(ARGC GREATER 1)
+    # What is served carries no function names.
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${COORDINATES_WASM_OPT} --strip-debug --strip-producers ${folder}/${target}.wasm
+        -o ${folder}/${target}.wasm
+      COMMENT "Stripping the function names from ${target}.wasm")
+  endif()
 endfunction()
+# Binaryen's optimiser, which Emscripten itself runs.
+find_program(COORDINATES_WASM_OPT wasm-opt REQUIRED)
 # Once every target is known: the program, and the test-only program with its faults.
 cmake_language(DEFER CALL coordinates_web_page coordinates ${COORDINATES_WEB_SITE_DIR})
 cmake_language(DEFER CALL coordinates_web_page coordinates_faults)
