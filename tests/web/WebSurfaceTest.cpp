@@ -1,6 +1,7 @@
 // The canvas back end's surface at the pixels its rules fix, in a real browser's canvas.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -91,22 +92,31 @@ TEST(WebSurface, IsBlackWhenMadeAndKeepsItsSize) {
   }
 }
 
+struct PixelAt {
+  int x, y;
+  TColor color;
+};
+
+void ExpectPixels(WebSurface& surface, std::initializer_list<PixelAt> pixels) {
+  for (const PixelAt& p : pixels) {
+    EXPECT_EQ(surface.Pixel(p.x, p.y), p.color) << "(" << p.x << ", " << p.y << ")";
+  }
+}
+
 TEST(WebSurface, RectangleFillsUpToButExcludingTheFarCornerAndFramesItWithThePen) {
   WebSurface surface({300, 200});
   surface.Rectangle(10, 10, 20, 30, kThin, clWhite);
-  EXPECT_EQ(surface.Pixel(10, 10), clRed);
-  EXPECT_EQ(surface.Pixel(19, 29), clRed);
-  EXPECT_EQ(surface.Pixel(15, 10), clRed);
-  EXPECT_EQ(surface.Pixel(15, 20), clWhite);
-  EXPECT_EQ(surface.Pixel(20, 29), clBlack);
-  EXPECT_EQ(surface.Pixel(19, 30), clBlack);
+  ExpectPixels(surface, {{10, 10, clRed},
+                         {19, 29, clRed},
+                         {15, 10, clRed},
+                         {15, 20, clWhite},
+                         {20, 29, clBlack},
+                         {19, 30, clBlack}});
   // A wide frame lies centred on the outermost pixels: outside them it is clipped or seen.
   surface.Rectangle(50, 50, 60, 60, kWide, clWhite);
-  EXPECT_EQ(surface.Pixel(49, 55), clRed);
-  EXPECT_EQ(surface.Pixel(51, 55), clRed);
-  EXPECT_EQ(surface.Pixel(52, 55), clWhite);
-  EXPECT_EQ(surface.Pixel(60, 55), clRed);
-  EXPECT_EQ(surface.Pixel(61, 55), clBlack);
+  ExpectPixels(
+      surface,
+      {{49, 55, clRed}, {51, 55, clRed}, {52, 55, clWhite}, {60, 55, clRed}, {61, 55, clBlack}});
 }
 
 // A wide frame in the brush's colour changes no pixel of the fill, but what it covers outside the
@@ -114,23 +124,20 @@ TEST(WebSurface, RectangleFillsUpToButExcludingTheFarCornerAndFramesItWithThePen
 TEST(WebSurface, AWideFrameInTheBrushColourStillShowsOutsideTheFill) {
   WebSurface surface({300, 200});
   surface.Rectangle(50, 50, 60, 60, kWide, clRed);
-  EXPECT_EQ(surface.Pixel(55, 55), clRed);
-  EXPECT_EQ(surface.Pixel(49, 55), clRed);
-  EXPECT_EQ(surface.Pixel(60, 55), clRed);
-  EXPECT_EQ(surface.Pixel(55, 49), clRed);
-  EXPECT_EQ(surface.Pixel(55, 60), clRed);
-  EXPECT_EQ(surface.Pixel(48, 55), clBlack);
-  EXPECT_EQ(surface.Pixel(61, 55), clBlack);
-  EXPECT_EQ(surface.Pixel(49, 49), clRed);
+  ExpectPixels(surface, {{55, 55, clRed},
+                         {49, 55, clRed},
+                         {60, 55, clRed},
+                         {55, 49, clRed},
+                         {55, 60, clRed},
+                         {49, 49, clRed},
+                         {48, 55, clBlack},
+                         {61, 55, clBlack}});
   // A 5-pixel pen's round end leaves the outermost corner pixel out.
   surface.Rectangle(100, 100, 110, 110, kWider, clRed);
-  EXPECT_EQ(surface.Pixel(98, 105), clRed);
-  EXPECT_EQ(surface.Pixel(98, 98), clBlack);
+  ExpectPixels(surface, {{98, 105, clRed}, {98, 98, clBlack}});
   // Along the surface's edge the frame is clipped, and the rest of it still drawn.
   surface.Rectangle(-5, 150, 20, 160, kWide, clRed);
-  EXPECT_EQ(surface.Pixel(0, 149), clRed);
-  EXPECT_EQ(surface.Pixel(20, 155), clRed);
-  EXPECT_EQ(surface.Pixel(21, 155), clBlack);
+  ExpectPixels(surface, {{0, 149, clRed}, {20, 155, clRed}, {21, 155, clBlack}});
 }
 
 // The page keeps the texts it is given; a program that draws ever new ones makes it start afresh,
