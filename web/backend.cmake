@@ -10,15 +10,14 @@ add_library(platform_backend STATIC
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
 # The error dialog suspends the click that raised it until it is answered (Asyncify), and every
-# function that can be on the stack then must be able to save and restore itself. Those are the
-# ones from a click to the dialog: coordinates_click calls the button's handler through
-# DeliverEvent, which, once the handler has failed, calls TApplication::HandleException, which
-# opens the dialog through the window system. Asyncify follows direct calls itself; the functions
-# that make the two indirect calls on that way (or that the compiler may have folded them into)
-# are named here, and every other indirect call is taken never to reach the dialog. So the
-# drawing code stays as the compiler made it, and the .wasm is a third smaller. Asyncify finds
-# functions by name: the link keeps the names, and coordinates_web_page strips them from the
-# page's file.
+# function on the stack at that moment must be able to save and restore itself. Only these can
+# be: coordinates_click calls the button's lambda, which calls DeliverEvent, which, once the
+# handler has failed, calls TApplication::HandleException, which opens the dialog through the
+# window system. Asyncify instruments only the functions named here (patterns, for the lambdas
+# and for wherever the compiler folds one into another); the rest, the drawing above all, stays
+# as the compiler made it, and the .wasm is a third smaller. A function missing here breaks what
+# follows the dialog's OK, which the web end-to-end tests check. Asyncify finds functions by
+# name: the link keeps the names, and coordinates_web_page strips them from the page's file.
 target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
   "SHELL:-s ASYNCIFY=1"
