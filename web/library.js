@@ -268,11 +268,9 @@ var CoordinatesPageLibrary = {
     canvas.height = height;
     var ctx = canvas.getContext('2d', {alpha: false});
     if (!ctx) return 0;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, width, height);
     var s = {canvas: canvas, ctx: ctx, width: width, height: height, pixels: null,
              canDraw: canDraw, fill: 0};
-    // A restored context starts from the default state.
+    // The drawing state, as made and again once a lost context is restored (with its defaults).
     var prepare = function() {
       s.fill = 0;
       ctx.fillStyle = '#000';
@@ -280,13 +278,16 @@ var CoordinatesPageLibrary = {
       ctx.textBaseline = 'alphabetic';
     };
     prepare();
+    ctx.fillRect(0, 0, width, height);
     // The program reads the flag itself instead of asking before each drawing call.
     var update = function() {
       if (s.canDraw) HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
     };
-    canvas.addEventListener('contextrestored', prepare);
     canvas.addEventListener('contextlost', update);
-    canvas.addEventListener('contextrestored', update);
+    canvas.addEventListener('contextrestored', function() {
+      prepare();
+      update();
+    });
     update();
     return Page.add(Page.surfaces, s);
   },
