@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "DisplayDepth.h"
 #include "DisplayMessages.h"
@@ -23,12 +25,17 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 // Qt's display plugins call exit() when the connection to the display breaks. Static destructors
 // would then tear the toolkit down under live windows and crash, so end at once instead.
-bool toolkitAlive = false;
+// The main thread and Qt's Wayland event thread can both find the connection gone at the same
+// moment: the first says so and ends the process; any other waits in call_once until it has.
+std::atomic<bool> toolkitAlive = false;
+std::once_flag displayLost;
 void EndIfToolkitAlive() {
   if (!toolkitAlive) return;
-  std::fprintf(stderr, "%s: the connection to the display was lost\n",
-               platform::ExecutableTitle().c_str());
-  platform::Halt(1);
+  std::call_once(displayLost, [] {
+    std::fprintf(stderr, "%s: the connection to the display was lost\n",
+                 platform::ExecutableTitle().c_str());
+    platform::Halt(1);
+  });
 }
 
 // The Wayland plugin ends the process with _exit when the compositor goes away, so exit
