@@ -74,8 +74,12 @@ class ScaledMainWindow(MainWindow):
             shot = self.shot()
         except (IndexError, ValueError):
             return False
+        button = self.button(1)
+        if button.right >= shot.width or button.bottom >= shot.height:
+            raise AssertionError(f"the client area, {shot.width} x {shot.height}, has no room "
+                                 f"for Button1 at {self.scale.factor:g} x ({button})")
         background = self.background_of(shot)
-        return shot.any_pixel(self.button(1), lambda c: c != background)
+        return shot.any_pixel(button, lambda c: c != background)
 
 
 def darkness(colour):
