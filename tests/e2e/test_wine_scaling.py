@@ -65,8 +65,9 @@ class WineScalingCase(EndToEndCase):
                                   self.in_prefix(wine_run, prefix + "-96", program, 96))
 
     def in_prefix(self, wine_run, prefix, program, dpi):
-        """The program's command in prefix, with LogPixels set to dpi there (once)."""
-        marker = prefix + f".log-pixels-{dpi}"
+        """The program's command in prefix, with LogPixels set to dpi there (once: the prefix
+        keeps a mark of it)."""
+        marker = os.path.join(prefix, f".log-pixels-{dpi}")
         if not os.path.exists(marker):
             env = self.profile.program_environment(self.display.full_env(), {})
             for key in LOG_PIXELS_KEYS:
