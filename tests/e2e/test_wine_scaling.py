@@ -51,7 +51,6 @@ class WineScalingCase(EndToEndCase):
             raise unittest.SkipTest("the scale is set by each subclass")
         super().setUpClass()
         cls.scale = Scale(cls.dpi)
-        cls.window_type = ScaledMainWindow.at(cls.scale)
 
     def setUp(self):
         if self.profile.name != "wine":
@@ -72,13 +71,16 @@ class WineScalingCase(EndToEndCase):
             env = self.profile.program_environment(self.display.full_env(), {})
             for key in LOG_PIXELS_KEYS:
                 try:
-                    subprocess.run([wine_run, prefix, "reg", "add", key, "/v", "LogPixels",
-                                    "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=env,
-                                   stdin=subprocess.DEVNULL, capture_output=True, check=True,
-                                   timeout=self.profile.startup_timeout)
+                    done = subprocess.run([wine_run, prefix, "reg", "add", key, "/v", "LogPixels",
+                                           "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=env,
+                                          stdin=subprocess.DEVNULL, capture_output=True,
+                                          text=True, timeout=self.profile.startup_timeout)
                 except subprocess.TimeoutExpired:
                     self.fail(f"reg add of LogPixels in {prefix} did not end within "
                               f"{self.profile.startup_timeout:g} s")
+                if done.returncode != 0:
+                    self.fail(f"reg add of LogPixels in {prefix} ended with code "
+                              f"{done.returncode}: {done.stderr.strip()}")
             open(marker, "w").close()
         return [wine_run, prefix, *program]
 
