@@ -212,8 +212,8 @@ class WineScalingCase(EndToEndCase):
                           for x in range(place.left, place.right + 1))
             kept = scaled.ink(shown, place) / (f * f * scaled.ink(one, stroke))
             if darkest < 96 or kept < 0.9:
-                wrong.append(f"the minus at {(stroke.left, stroke.top)} is not in its place: darkest "
-                             f"{darkest}, {kept:.0%} of its ink there")
+                wrong.append(f"the minus at {(stroke.left, stroke.top)} is not in its place: "
+                             f"darkest {darkest}, {kept:.0%} of its ink there")
         widths = {axis: axis_width(shown, scale, along, span)
                   for axis, along, span, _ in AXES[name]}
         for axis, _, _, pixels in AXES[name]:

@@ -2,7 +2,8 @@
 
 From Python:
 
-    with VirtualDisplay() as display:  # or VirtualDisplay(log_dir, xvfb_args, depth, window_manager, size)
+    # or VirtualDisplay(log_dir, xvfb_args, depth, window_manager, size)
+    with VirtualDisplay() as display:
         subprocess.run(command, env=display.full_env())
 
 window_manager=False leaves out openbox: a bare X server, for programs that must place and
