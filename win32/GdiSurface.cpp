@@ -2,6 +2,7 @@
 #include "GdiSurface.h"
 
 #include "MessageFont.h"
+#include "ScaledPicture.h"
 #include "Utf16.h"
 
 namespace {
@@ -9,10 +10,6 @@ namespace {
 // Both keep red in the low byte.
 COLORREF ToColorRef(TColor color) {
   return static_cast<COLORREF>(color & 0xFFFFFF);
-}
-
-int RowBytes(int width) {
-  return (width * 3 + 3) & ~3;
 }
 
 }  // namespace
@@ -111,15 +108,25 @@ TSize GdiSurface::TextExtent(std::string_view utf8) {
 TColor GdiSurface::Pixel(int x, int y) {
   if (!bits_ || x < 0 || y < 0 || x >= size_.Width || y >= size_.Height) return clBlack;
   GdiFlush();
-  const unsigned char* pixel = bits_ +
-                               static_cast<size_t>(y) * static_cast<size_t>(RowBytes(size_.Width)) +
-                               static_cast<size_t>(x) * 3;
+  const unsigned char* pixel =
+      bits_ + static_cast<size_t>(y) * static_cast<size_t>(DibRowBytes(size_.Width)) +
+      static_cast<size_t>(x) * 3;
   return RGBToColor(pixel[2], pixel[1], pixel[0]);  // stored blue, green, red
 }
 
-void GdiSurface::PaintTo(HDC target) {
+void GdiSurface::PaintTo(HDC target, TSize shown) {
   if (!bits_) return;
   GdiFlush();
-  SetDIBitsToDevice(target, 0, 0, static_cast<DWORD>(size_.Width), static_cast<DWORD>(size_.Height),
-                    0, 0, 0, static_cast<UINT>(size_.Height), bits_, &info_, DIB_RGB_COLORS);
+  if (shown == size_) {
+    SetDIBitsToDevice(target, 0, 0, static_cast<DWORD>(size_.Width),
+                      static_cast<DWORD>(size_.Height), 0, 0, 0, static_cast<UINT>(size_.Height),
+                      bits_, &info_, DIB_RGB_COLORS);
+    return;
+  }
+  std::vector<unsigned char> scaled = ScalePicture(bits_, size_, shown);
+  BITMAPINFO info = info_;
+  info.bmiHeader.biWidth = shown.Width;
+  info.bmiHeader.biHeight = -shown.Height;
+  SetDIBitsToDevice(target, 0, 0, static_cast<DWORD>(shown.Width), static_cast<DWORD>(shown.Height),
+                    0, 0, 0, static_cast<UINT>(shown.Height), scaled.data(), &info, DIB_RGB_COLORS);
 }

@@ -5,7 +5,8 @@
 #include "core/Platform.h"
 
 // A 24-bit top-down DIB section (the screen's layout without alpha), black when created. Its
-// memory DC, with the message font, is made on the first drawing call and kept.
+// memory DC, with the message font at its design size, is made on the first drawing call and
+// kept: the picture is the design's pixels, whatever scale the window is shown at.
 class GdiSurface : public platform::Surface {
  public:
   explicit GdiSurface(TSize size);
@@ -22,8 +23,10 @@ class GdiSurface : public platform::Surface {
   TSize TextExtent(std::string_view utf8) override;
   TColor Pixel(int x, int y) override;
 
-  // Copies the picture, unscaled, with its top-left corner at (0, 0) of the target.
-  void PaintTo(HDC target);
+  // Copies the picture with its top-left corner at (0, 0) of the target, unscaled or `shown` big
+  // (see ScalePicture).
+  void PaintTo(HDC target) { PaintTo(target, size_); }
+  void PaintTo(HDC target, TSize shown);
 
  private:
   void SelectPen(const platform::PenState& pen);

@@ -7,7 +7,8 @@
 #include "WindowClass.h"
 #include "core/Exception.h"
 
-Win32Image::Win32Image(HWND window, const TBounds& bounds) {
+Win32Image::Win32Image(HWND window, const TBounds& bounds, const DesignScale& scale)
+    : scale_(scale) {
   hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, bounds.Left,
                           bounds.Top, bounds.Width, bounds.Height, window, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
@@ -62,8 +63,8 @@ void Win32Image::OnPaint() {
   RECT client;
   GetClientRect(hwnd_, &client);
   if (picture_) {
-    picture_->PaintTo(dc);
-    TSize size = picture_->Size();
+    TSize size = scale_.Scaled(picture_->Size());
+    picture_->PaintTo(dc, size);
     ExcludeClipRect(dc, 0, 0, size.Width, size.Height);
   }
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

@@ -4,16 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "DesignScale.h"
 #include "GdiSurface.h"
 #include "WinApi.h"
 #include "core/Platform.h"
 
-// A child window that paints its picture at its top-left corner, unscaled; without one the
-// window's background shows. It is disabled, so it never takes the focus and keyboard
-// navigation passes it by.
+// A child window that paints its picture at its top-left corner, at the window's design scale;
+// without one the window's background shows. It is disabled, so it never takes the focus and
+// keyboard navigation passes it by.
 class Win32Image final : public platform::Image {
  public:
-  Win32Image(HWND window, const TBounds& bounds);
+  Win32Image(HWND window, const TBounds& bounds, const DesignScale& scale);
   ~Win32Image() override;
   Win32Image(const Win32Image&) = delete;
   Win32Image& operator=(const Win32Image&) = delete;
@@ -33,6 +34,7 @@ class Win32Image final : public platform::Image {
   LRESULT OnGetText(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND hwnd_ = nullptr;
+  DesignScale scale_;
   GdiSurface* picture_ = nullptr;
   // A picture reports every drawing operation; one request per repaint is enough, and under
   // Wine each is a round trip to its server.

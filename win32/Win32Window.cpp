@@ -16,15 +16,17 @@ ATOM classAtom = 0;
 
 }  // namespace
 
-Win32Window::Win32Window(const platform::WindowParams& params, HFONT font)
-    : font_(font), onClose_(params.onClose) {
-  // The stored size is the client area's; the frame and title bar come on top.
-  RECT outer{0, 0, params.clientSize.Width, params.clientSize.Height};
+Win32Window::Win32Window(const platform::WindowParams& params, const DesignScale& scale, HFONT font)
+    : scale_(scale), font_(font), onClose_(params.onClose) {
+  // The stored size is the client area's; the frame and title bar come on top. The place is
+  // scaled too: Windows shows a program without DPI awareness in a screen of 96-DPI pixels.
+  TSize client = scale_.Scaled(params.clientSize);
+  TPoint position = scale_.Scaled(params.position);
+  RECT outer{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  hwnd_ =
-      CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle,
-                      params.position.X, params.position.Y, outer.right - outer.left,
-                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle, position.X,
+                          position.Y, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                          nullptr, GetModuleHandleW(nullptr), this);
   // A top-level window of our own registered class fails to be made when there is no display
   // to put it on (Wine with no X server, for one): the main window's creation is where that
   // shows, so that no window needs to be made just to find out.
@@ -37,11 +39,13 @@ Win32Window::~Win32Window() {
 
 std::unique_ptr<platform::Button> Win32Window::CreateButton(const platform::ButtonParams& params) {
   // Child windows are stacked in creation order, which is the order of keyboard navigation.
-  return std::make_unique<Win32Button>(hwnd_, nextId_++, font_, params);
+  platform::ButtonParams scaled = params;
+  scaled.bounds = scale_.Scaled(params.bounds);
+  return std::make_unique<Win32Button>(hwnd_, nextId_++, font_, scaled);
 }
 
 std::unique_ptr<platform::Image> Win32Window::CreateImage(const TBounds& bounds) {
-  return std::make_unique<Win32Image>(hwnd_, bounds);
+  return std::make_unique<Win32Image>(hwnd_, scale_.Scaled(bounds), scale_);
 }
 
 void Win32Window::Show() {

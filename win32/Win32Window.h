@@ -3,14 +3,17 @@
 
 #include <functional>
 
+#include "DesignScale.h"
 #include "WinApi.h"
 #include "core/Platform.h"
 
 // The top-level window: an overlapped window in the button-face colour whose controls the dialog
 // manager drives (IsDialogMessage in the message loop). The core frees the controls before it.
+// Its place, its size and its controls' are the design's scaled by `scale`; `font` is the one
+// for that scale.
 class Win32Window final : public platform::Window {
  public:
-  Win32Window(const platform::WindowParams& params, HFONT font);
+  Win32Window(const platform::WindowParams& params, const DesignScale& scale, HFONT font);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
@@ -40,6 +43,7 @@ class Win32Window final : public platform::Window {
   HWND FirstControl() const;
 
   HWND hwnd_ = nullptr;
+  DesignScale scale_;
   HFONT font_;
   std::function<void()> onClose_;
   HWND lastFocus_ = nullptr;

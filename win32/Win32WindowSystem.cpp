@@ -21,7 +21,7 @@ class Win32WindowSystem final : public platform::WindowSystem {
       Unregister();
       throw Exception("cannot register the window classes");
     }
-    font_ = CreateMessageFont();
+    font_ = CreateMessageFont(scale_);
   }
 
   ~Win32WindowSystem() override {
@@ -30,7 +30,7 @@ class Win32WindowSystem final : public platform::WindowSystem {
   }
 
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
-    auto window = std::make_unique<Win32Window>(params, font_);
+    auto window = std::make_unique<Win32Window>(params, scale_, font_);
     if (!mainWindow_) mainWindow_ = window->Handle();
     return window;
   }
@@ -71,6 +71,8 @@ class Win32WindowSystem final : public platform::WindowSystem {
   }
 
   HINSTANCE instance_;
+  // The DPI the program is told at start; its window keeps that scale for its whole life.
+  DesignScale scale_ = DesignScale::OfScreen();
   HFONT font_ = nullptr;
   HWND mainWindow_ = nullptr;
 };

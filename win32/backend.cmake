@@ -2,8 +2,10 @@
 enable_language(RC)
 
 add_library(platform_backend STATIC
+  win32/DesignScale.cpp
   win32/GdiSurface.cpp
   win32/MessageFont.cpp
+  win32/ScaledPicture.cpp
   win32/Utf16.cpp
   win32/Win32WindowSystem.cpp
   win32/Win32Button.cpp

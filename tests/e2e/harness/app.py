@@ -4,9 +4,10 @@ from . import layout, wait
 from .screen import Rect
 
 
-def wait_for_main_window(x, profile, program, timeout=None):
-    """The main window of program once it is shown and ready for input; fails at once when the
-    program ends first, and says which windows there were when it times out."""
+def wait_for_main_window(x, profile, program, timeout=None, window_type=None):
+    """The main window of program (a MainWindow, or window_type) once it is shown and ready for
+    input; fails at once when the program ends first, and says which windows there were when it
+    times out."""
     def found():
         if not program.running():
             raise AssertionError(f"the program ended with code {program.process.returncode} "
@@ -20,7 +21,7 @@ def wait_for_main_window(x, profile, program, timeout=None):
     except wait.WaitTimeout as timeout_error:
         raise wait.WaitTimeout(f"{timeout_error} on {x.env['DISPLAY']}; its windows:\n"
                                + x.window_list()) from None
-    window = MainWindow(x, found_id, profile.action_timeout)
+    window = (window_type or MainWindow)(x, found_id, profile.action_timeout)
     window.wait_ready()
     return window
 
@@ -55,7 +56,8 @@ class MainWindow:
     def shot(self):
         """The client area alone, as a Shot in client coordinates."""
         client = self.client()
-        return self.x.screenshot().sub(client.intersect(Rect(0, 0, 1024, 768)))
+        screen = self.x.screenshot()
+        return screen.sub(client.intersect(Rect(0, 0, screen.width, screen.height)))
 
     @staticmethod
     def image_of(client_shot):

@@ -14,13 +14,16 @@ from .xwin import X, Openbox
 
 
 class EndToEndCase(unittest.TestCase):
+    # The private display's width and height, for classes whose windows need more screen.
+    screen_size = VirtualDisplay.SIZE
+
     @classmethod
     def setUpClass(cls):
         cls.config = Config.from_environment()
         cls.profile = cls.config.profile
         if cls.config.artifacts:
             cls.config.artifacts.mkdir(parents=True, exist_ok=True)
-        cls.display = VirtualDisplay(cls.config.artifacts)
+        cls.display = VirtualDisplay(cls.config.artifacts, size=cls.screen_size)
         cls.display.start()
         cls.x = X(cls.display.full_env(), cls.profile.action_timeout)
         cls.wm = Openbox(cls.x)
@@ -31,9 +34,12 @@ class EndToEndCase(unittest.TestCase):
 
     # Starting and ending the program
 
-    def launch(self, faults=None):
-        """Starts the program (the fault-making one if faults names a plan) and returns it."""
-        if faults is None:
+    def launch(self, faults=None, command=None):
+        """Starts the program (the fault-making one if faults names a plan, or the command
+        given) and returns it."""
+        if command is not None:
+            extra = {}
+        elif faults is None:
             command, extra = self.config.program, {}
         else:
             command, extra = self.config.faults, {"COORDINATES_FAULT": faults}

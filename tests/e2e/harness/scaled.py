@@ -1,0 +1,165 @@
+"""The window shown at a scale: the form's 96-DPI places and sizes scaled by one factor, and what a
+picture shown scaled must keep of the same picture at 1 x.
+
+Darkness is black ink: 255 less the brightest channel, so that white and the red of the lines
+(and any blend of the two) carry none and a label's grey smoothing counts by its shade. Redness
+is red less green: a red line's ink on white whatever its smoothing, and none in black or white.
+"""
+
+import math
+from dataclasses import dataclass
+
+from . import layout
+from .app import MainWindow
+from .screen import Rect, Shot
+
+DESIGN_DPI = 96
+
+
+@dataclass(frozen=True)
+class Scale:
+    dpi: int
+
+    @property
+    def factor(self):
+        return self.dpi / DESIGN_DPI
+
+    @property
+    def whole(self):
+        """The factor when it is a whole number, else None."""
+        return self.dpi // DESIGN_DPI if self.dpi % DESIGN_DPI == 0 else None
+
+    def px(self, value):
+        """A design value scaled and rounded to the nearest pixel, halves up (as Windows' MulDiv
+        rounds a positive value)."""
+        return (value * self.dpi + DESIGN_DPI // 2) // DESIGN_DPI
+
+    def point(self, point):
+        return tuple(self.px(v) for v in point)
+
+    def rect(self, rect):
+        """Both edges scaled, so that rectangles that meet in the design still meet."""
+        left, top = self.px(rect.left), self.px(rect.top)
+        return Rect(left, top, self.px(rect.left + rect.width) - left,
+                    self.px(rect.top + rect.height) - top)
+
+    def covering(self, rect):
+        """The pixels a design rectangle covers, wholly or in part, once scaled exactly."""
+        f = self.factor
+        left, top = math.floor(rect.left * f), math.floor(rect.top * f)
+        return Rect(left, top, math.ceil((rect.right + 1) * f) - left,
+                    math.ceil((rect.bottom + 1) * f) - top)
+
+
+class ScaledMainWindow(MainWindow):
+    """The main window with its controls at the places of `scale` (a subclass's)."""
+
+    scale = Scale(DESIGN_DPI)
+
+    @classmethod
+    def at(cls, scale):
+        return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"scale": scale})
+
+    def image_of(self, client_shot):
+        return client_shot.sub(self.scale.rect(layout.IMAGE))
+
+    def button(self, number):
+        return self.scale.rect(layout.BUTTON1 if number == 1 else layout.BUTTON2)
+
+    def press(self, button):
+        self.click_middle(self.button(button))
+
+    def painted(self):
+        try:
+            shot = self.shot()
+        except (IndexError, ValueError):
+            return False
+        button = self.button(1)
+        if button.right >= shot.width or button.bottom >= shot.height:
+            raise AssertionError(f"the client area, {shot.width} x {shot.height}, has no room "
+                                 f"for Button1 at {self.scale.factor:g} x ({button})")
+        background = self.background_of(shot)
+        return shot.any_pixel(button, lambda c: c != background)
+
+
+def darkness(colour):
+    return 255 - max(colour)
+
+
+def redness(colour):
+    return max(0, colour[0] - colour[1])
+
+
+def ink(shot, rect):
+    return sum(darkness(shot.pixel(x, y)) for y in range(rect.top, rect.bottom + 1)
+               for x in range(rect.left, rect.right + 1))
+
+
+def blocks(shot, n):
+    """The shot with every pixel an n x n block."""
+    rows = []
+    for y in range(shot.height):
+        row = b"".join(shot.data[(y * shot.width + x) * 3:(y * shot.width + x) * 3 + 3] * n
+                       for x in range(shot.width))
+        rows.append(row * n)
+    return Shot(shot.width * n, shot.height * n, b"".join(rows))
+
+
+def first_difference(shot, other):
+    """The first pixel where two shots differ, with both colours, or None."""
+    if (shot.width, shot.height, shot.data) == (other.width, other.height, other.data):
+        return None
+    for y in range(min(shot.height, other.height)):
+        for x in range(min(shot.width, other.width)):
+            if shot.pixel(x, y) != other.pixel(x, y):
+                return (x, y), shot.pixel(x, y), other.pixel(x, y)
+    return None
+
+
+def ink_parts(shot, threshold=64):
+    """The 8-connected groups of dark pixels, as Rects, left to right."""
+    seen = set()
+    parts = []
+    for y in range(shot.height):
+        for x in range(shot.width):
+            if (x, y) in seen or darkness(shot.pixel(x, y)) < threshold:
+                continue
+            seen.add((x, y))
+            todo, xs, ys = [(x, y)], [], []
+            while todo:
+                px, py = todo.pop()
+                xs.append(px)
+                ys.append(py)
+                for nx in (px - 1, px, px + 1):
+                    for ny in (py - 1, py, py + 1):
+                        if (0 <= nx < shot.width and 0 <= ny < shot.height
+                                and (nx, ny) not in seen
+                                and darkness(shot.pixel(nx, ny)) >= threshold):
+                            seen.add((nx, ny))
+                            todo.append((nx, ny))
+            parts.append(Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1))
+    return sorted(parts, key=lambda r: (r.left, r.top))
+
+
+def labels(shot):
+    """The labels of a 1 x picture: its ink parts joined where they stand side by side on one
+    line, no more than 3 pixels apart (the glyphs of one number)."""
+    found = []
+    for part in ink_parts(shot):
+        for i, label in enumerate(found):
+            beside = part.left - label.right <= 3
+            same_line = part.top <= label.bottom and label.top <= part.bottom
+            if beside and same_line:
+                left, top = min(label.left, part.left), min(label.top, part.top)
+                found[i] = Rect(left, top, max(label.right, part.right) - left + 1,
+                                max(label.bottom, part.bottom) - top + 1)
+                break
+        else:
+            found.append(part)
+    return found
+
+
+def minus_strokes(shot):
+    """The minus signs of a 1 x picture: ink parts at most 2 rows high and twice as wide (their
+    smoothed ends may fall short of the darkness of a part)."""
+    return [p for p in ink_parts(shot) if p.height <= 2 and p.width >= 2 * p.height]

@@ -1,0 +1,103 @@
+// The design scale of the Win32 back end and the picture shown scaled, without a window.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "win32/DesignScale.h"
+#include "win32/MessageFont.h"
+#include "win32/ScaledPicture.h"
+
+namespace {
+
+TEST(DesignScale, ScalesBothEdgesSoThatNeighboursStillMeet) {
+  const struct {
+    int dpi;
+    TBounds button1, button2;
+  } cases[] = {
+      {96, {73, 242, 246, 28}, {73, 281, 246, 30}},
+      {120, {91, 303, 308, 35}, {91, 351, 308, 38}},
+      {144, {110, 363, 369, 42}, {110, 422, 369, 45}},
+      {192, {146, 484, 492, 56}, {146, 562, 492, 60}},
+  };
+  for (const auto& c : cases) {
+    DesignScale scale(c.dpi);
+    EXPECT_EQ(scale.Scaled(TBounds{73, 242, 246, 28}), c.button1) << c.dpi;
+    EXPECT_EQ(scale.Scaled(TBounds{73, 281, 246, 30}), c.button2) << c.dpi;
+    // A 300 x 200 picture shown at 1.25 takes exactly 375 x 250, whatever its place.
+    TBounds image = scale.Scaled(TBounds{48, 31, 300, 200});
+    EXPECT_EQ((TSize{image.Width, image.Height}), scale.Scaled(TSize{300, 200})) << c.dpi;
+  }
+  EXPECT_EQ(DesignScale().Dpi(), 96);
+  EXPECT_EQ(DesignScale(0).Dpi(), 96);  // a screen that does not say is taken at the design's
+}
+
+int FontHeight(HFONT font) {
+  LOGFONTW described{};
+  GetObjectW(font, sizeof described, &described);
+  DeleteObject(font);
+  return static_cast<int>(described.lfHeight);
+}
+
+TEST(MessageFont, IsTheDesignSizeTimesTheScale) {
+  int design = FontHeight(CreateMessageFont());
+  ASSERT_NE(design, 0);
+  EXPECT_EQ(FontHeight(CreateMessageFont(DesignScale(192))), 2 * design);
+  EXPECT_EQ(FontHeight(CreateMessageFont(DesignScale(144))), DesignScale(144).Scaled(design));
+}
+
+// A white picture `width` x 1 with black pixels at the given columns, as DIB rows.
+std::vector<unsigned char> Row(int width, std::vector<int> black) {
+  std::vector<unsigned char> bits(static_cast<size_t>(DibRowBytes(width)), 255);
+  for (int x : black)
+    bits[static_cast<size_t>(x) * 3] = bits[static_cast<size_t>(x) * 3 + 1] =
+        bits[static_cast<size_t>(x) * 3 + 2] = 0;
+  return bits;
+}
+
+// Ink of a grey row: 255 less each pixel's first channel, added up.
+int Ink(const std::vector<unsigned char>& bits, int width, int row) {
+  int ink = 0;
+  const size_t start = static_cast<size_t>(row) * static_cast<size_t>(DibRowBytes(width));
+  for (int x = 0; x < width; ++x) ink += 255 - bits[start + static_cast<size_t>(x) * 3];
+  return ink;
+}
+
+TEST(ScalePicture, AtAWholeFactorMakesEachPixelABlock) {
+  // 2 x 2 pixels, each of its own colour (blue, green, red in DIB order).
+  std::vector<unsigned char> bits = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+  std::vector<unsigned char> scaled = ScalePicture(bits.data(), {2, 2}, {6, 6});
+  const int row = DibRowBytes(6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(scaled[static_cast<size_t>(y * row + x * 3 + c)],
+                  bits[static_cast<size_t>((y / 3) * 8 + (x / 3) * 3 + c)])
+            << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(ScalePicture, AtAFractionalFactorAStrokeKeepsItsInkWhereverItLies) {
+  // A 1-pixel stroke at an even and at an odd column: at 1.5 one lands on a whole pixel and a
+  // half, the other on two halves, with the same ink; none drops out.
+  for (int column : {4, 5}) {
+    std::vector<unsigned char> bits = Row(10, {column});
+    std::vector<unsigned char> scaled = ScalePicture(bits.data(), {10, 1}, {15, 1});
+    EXPECT_NEAR(Ink(scaled, 15, 0), 255 * 3 / 2, 1) << column;
+  }
+  // At 1.25 a 3-pixel line keeps 3.75 pixels of ink at each of its four places.
+  for (int start = 0; start < 4; ++start) {
+    std::vector<unsigned char> bits = Row(12, {start + 4, start + 5, start + 6});
+    std::vector<unsigned char> scaled = ScalePicture(bits.data(), {12, 1}, {15, 1});
+    EXPECT_NEAR(Ink(scaled, 15, 0), 255 * 15 / 4, 2) << start;
+  }
+}
+
+TEST(ScalePicture, ToNoSizeGivesNoPixels) {
+  std::vector<unsigned char> bits = Row(4, {});
+  EXPECT_TRUE(ScalePicture(bits.data(), {4, 1}, {0, 3}).empty());
+  EXPECT_TRUE(ScalePicture(bits.data(), {4, 1}, {3, 0}).empty());
+}
+
+}  // namespace
