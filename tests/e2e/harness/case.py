@@ -14,13 +14,16 @@ from .xwin import X, Openbox
 
 
 class EndToEndCase(unittest.TestCase):
+    # A class whose windows are shown larger than the form's pixels asks for a larger screen.
+    screen_size = VirtualDisplay.SIZE
+
     @classmethod
     def setUpClass(cls):
         cls.config = Config.from_environment()
         cls.profile = cls.config.profile
         if cls.config.artifacts:
             cls.config.artifacts.mkdir(parents=True, exist_ok=True)
-        cls.display = VirtualDisplay(cls.config.artifacts)
+        cls.display = VirtualDisplay(cls.config.artifacts, size=cls.screen_size)
         cls.display.start()
         cls.x = X(cls.display.full_env(), cls.profile.action_timeout)
         cls.wm = Openbox(cls.x)
@@ -31,12 +34,14 @@ class EndToEndCase(unittest.TestCase):
 
     # Starting and ending the program
 
-    def launch(self, faults=None):
-        """Starts the program (the fault-making one if faults names a plan) and returns it."""
+    def launch(self, faults=None, env=None):
+        """Starts the program (the fault-making one if faults names a plan) and returns it; env
+        adds to or overrides the profile's environment (a desktop, a scale factor)."""
         if faults is None:
             command, extra = self.config.program, {}
         else:
             command, extra = self.config.faults, {"COORDINATES_FAULT": faults}
+        extra.update(env or {})
         if not command:
             self.skipTest("no command given for the " +
                           ("program" if faults is None else "fault-making program"))
@@ -47,14 +52,15 @@ class EndToEndCase(unittest.TestCase):
         self.addCleanup(self._keep_screen_if_failed)
         return program
 
-    def start(self, faults=None):
-        """Starts the program and returns it with its main window, ready for input."""
-        program = self.launch(faults)
-        window = self.main_window(program)
+    def start(self, faults=None, env=None, scale=1):
+        """Starts the program and returns it with its main window, ready for input; scale is the
+        factor the window is expected to be shown at."""
+        program = self.launch(faults, env)
+        window = self.main_window(program, scale)
         return program, window
 
-    def main_window(self, program):
-        return wait_for_main_window(self.x, self.profile, program)
+    def main_window(self, program, scale=1):
+        return wait_for_main_window(self.x, self.profile, program, scale=scale)
 
     def end(self, program):
         """Stops the program if it still runs and waits until its window is gone."""

@@ -2,7 +2,8 @@
 
 From Python:
 
-    with VirtualDisplay() as display:  # or VirtualDisplay(log_dir, xvfb_args, depth, window_manager)
+    with VirtualDisplay() as display:  # or VirtualDisplay(log_dir, xvfb_args, depth, window_manager,
+                                       #                   size)
         subprocess.run(command, env=display.full_env())
 
 window_manager=False leaves out openbox: a bare X server, for programs that must place and
@@ -32,8 +33,9 @@ class VirtualDisplay:
     XVFB_TIMEOUT = 15
     WM_TIMEOUT = 30
 
-    def __init__(self, log_dir=None, xvfb_args=(), depth=DEPTH, window_manager=True):
+    def __init__(self, log_dir=None, xvfb_args=(), depth=DEPTH, window_manager=True, size=SIZE):
         self.log_dir = log_dir
+        self.size = size
         self.xvfb_args = list(xvfb_args)
         self.depth = depth
         self.window_manager = window_manager
@@ -64,7 +66,7 @@ class VirtualDisplay:
         try:
             xvfb = self._spawn(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 "%dx%dx%d" % (*self.SIZE, self.depth), "-nolisten", "tcp", "-noreset",
+                 "%dx%dx%d" % (*self.size, self.depth), "-nolisten", "tcp", "-noreset",
                  *self.xvfb_args],
                 "xvfb.log", pass_fds=(write_end,))
             # Only Xvfb may hold the writing end: once it ends, reading sees the end of the file.

@@ -1,0 +1,7 @@
+// The one font of the program's controls and pictures, whatever the desktop asks for.
+#pragma once
+
+// Makes the design's font the application's font, for every widget class: the form's values are
+// pixels of a design whose message font was 12 pixels high (9 points at 96 DPI), so its captions
+// fit their buttons only at that size. Qt's device-pixel ratio scales it with the geometry.
+void UseDesignFont();
