@@ -2,7 +2,6 @@
 #include "DesignFont.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace {
 // The size of the message font the form was laid out with, in pixels of the design.
@@ -19,4 +18,12 @@ void UseDesignFont() {
   // Without a class name this also drops the per-class fonts a desktop theme sets (buttons,
   // message boxes), so every widget takes this one.
   QApplication::setFont(font);
+}
+
+QFont PictureFont() {
+  QFont font = QApplication::font();
+  // Qt leaves glyphs unhinted once the screen is scaled; slight hinting is what fontconfig gives
+  // them unscaled (Debian's default), and what the pictures' pixel tests hold.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
 }

@@ -1,6 +1,8 @@
 """What a window shown at a scale factor, or under a desktop's theme, must still show: captions
 inside their buttons, strokes of one width alike, every minus sign of the picture."""
 
+import math
+
 from .screen import Rect
 
 # The caption's ink must keep this far from each side of its button, in the form's pixels:
@@ -9,14 +11,17 @@ from .screen import Rect
 CAPTION_MARGIN = 6
 
 
-def caption_ink(shot, button):
+def caption_ink(shot, button, scale=1):
     """The smallest Rect holding the caption's ink in a button of the shot, or None.
 
     The caption is whatever differs from the button's face; the face runs through each row in one
     colour (a vertical gradient at most), so each row's most common colour inside the frame is
-    taken as the face of that row. The frame and the focus frame are left out.
+    taken as the face of that row. The frame and the focus frame, scale times as wide as at one
+    device pixel per pixel, are left out.
     """
-    inside = Rect(button.left + 2, button.top + 3, button.width - 4, button.height - 6)
+    side, end = math.ceil(2 * scale), math.ceil(3 * scale)
+    inside = Rect(button.left + side, button.top + end, button.width - 2 * side,
+                  button.height - 2 * end)
     xs, ys = [], []
     for y in range(inside.top, inside.top + inside.height):
         row = [shot.pixel(x, y) for x in range(inside.left, inside.left + inside.width)]
