@@ -9,6 +9,7 @@ import unittest
 
 from harness import layout, pictures
 from harness.case import EndToEndCase
+from harness.config import Config
 from harness.scaling import CAPTION_MARGIN, caption_ink
 
 
@@ -33,6 +34,12 @@ THEMES = {
 
 
 class DesktopThemeTest(EndToEndCase):
+    @classmethod
+    def setUpClass(cls):
+        if Config.from_environment().profile.name != "linux":
+            raise unittest.SkipTest("Qt's desktop themes belong to the Linux build")
+        super().setUpClass()
+
     def start_under(self, theme):
         env, files = THEMES[theme]
         config = tempfile.TemporaryDirectory(prefix="theme-")

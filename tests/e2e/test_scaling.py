@@ -7,7 +7,7 @@ import math
 import subprocess
 import unittest
 
-from harness import layout, pictures
+from harness import layout, pictures, wait
 from harness.app import nearest
 from harness.case import EndToEndCase
 from harness.config import Config
@@ -60,7 +60,6 @@ class ScalingChecks:
         """The client area and the picture's place in it after Button1 at factor."""
         program, window = self.start_at(factor)
         window.press(1)
-        shot = window.shot()
         place = window.scaled(layout.IMAGE)
 
         def drawn():
@@ -73,7 +72,6 @@ class ScalingChecks:
         return program, window, shot, place
 
     def wait_until(self, condition, what):
-        from harness import wait
         return wait.until(condition, self.profile.action_timeout, what)
 
     def test_window_and_controls_at_the_scaled_geometry(self):
