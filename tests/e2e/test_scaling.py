@@ -35,8 +35,8 @@ WIDTH_TOLERANCE = 0.15
 class ScalingChecks:
     """The checks of one scale; a subclass says how the scale is set."""
 
-    FACTORS = (1.25, 1.5, 2)
-    screen_size = (1400, 1100)  # room for the window at 2 x where the form puts it
+    FACTORS = (1.25, 1.5, 2, 3)
+    screen_size = (2000, 1600)  # room for the window at 3 x where the form puts it
 
     @classmethod
     def setUpClass(cls):
