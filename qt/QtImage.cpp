@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "QtAccessible.h"
+#include "ScaledPicture.h"
 
 QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
@@ -42,5 +43,5 @@ void QtImage::paintEvent(QPaintEvent* /*event*/) {
   }
   if (!picture_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_->Image());
+  DrawScaledPicture(painter, picture_->Image());
 }

@@ -7,7 +7,8 @@
 #include "QtSurface.h"
 #include "core/Platform.h"
 
-// Paints its picture at its top-left corner, unscaled; with none, the window shows through.
+// Paints its picture at its top-left corner, one picture pixel per logical pixel (scaled as
+// qt/ScaledPicture.h says on a high-DPI screen); with none, the window shows through.
 class QtImage final : public QWidget, public platform::Image {
  public:
   QtImage(QWidget* window, const TBounds& bounds);

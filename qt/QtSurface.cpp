@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "DesignFont.h"
 #include "QtColor.h"
 
 QtSurface::QtSurface(TSize size) {
@@ -20,7 +21,7 @@ QtSurface::~QtSurface() {
 bool QtSurface::CanDraw() {
   if (painter_.isActive()) return true;
   if (image_.isNull() || !painter_.begin(&image_)) return false;
-  painter_.setFont(QApplication::font());
+  painter_.setFont(PictureFont());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "DesignFont.h"
 #include "DisplayDepth.h"
 #include "DisplayMessages.h"
 #include "QtWindow.h"
@@ -55,6 +56,7 @@ class QtWindowSystem final : public platform::WindowSystem {
     forwardedMessages = previous;
     qInstallMessageHandler(RunningMessageHandler);
     EndIfDisplayTooShallow();
+    UseDesignFont();
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;

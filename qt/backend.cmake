@@ -5,6 +5,7 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 add_library(platform_backend STATIC
   qt/DisplayMessages.cpp
   qt/DisplayDepth.cpp
+  qt/DesignFont.cpp
   qt/QtWindowSystem.cpp
   qt/QtButton.cpp
   qt/QtImage.cpp
@@ -12,6 +13,7 @@ add_library(platform_backend STATIC
   qt/QtProcess.cpp
   qt/QtSurface.cpp
   qt/QtWindow.cpp
+  qt/ScaledPicture.cpp
   qt/WaylandTeardown.cpp
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})

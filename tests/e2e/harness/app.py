@@ -1,13 +1,21 @@
 """The program's main window as the tests see it: controls, pictures and input in client terms."""
 
+import math
+
 from . import layout, wait
 from .screen import Rect
 
 
-def wait_for_main_window(x, profile, program, timeout=None, window_type=None):
-    """The main window of program (a MainWindow, or window_type) once it is shown and ready for
-    input; fails at once when the program ends first, and says which windows there were when it
-    times out."""
+def nearest(value):
+    """The whole number nearest to value, halves rounded up as Qt rounds them."""
+    return math.floor(value + 0.5)
+
+
+def wait_for_main_window(x, profile, program, timeout=None, scale=1, window_type=None):
+    """The main window of program (a MainWindow at scale, or a window_type) once it is shown and
+    ready for input; fails at once when the program ends first, and says which windows there were
+    when it times out. scale is the factor the platform shows the window at (its device-pixel
+    ratio)."""
     def found():
         if not program.running():
             raise AssertionError(f"the program ended with code {program.process.returncode} "
@@ -21,16 +29,29 @@ def wait_for_main_window(x, profile, program, timeout=None, window_type=None):
     except wait.WaitTimeout as timeout_error:
         raise wait.WaitTimeout(f"{timeout_error} on {x.env['DISPLAY']}; its windows:\n"
                                + x.window_list()) from None
-    window = (window_type or MainWindow)(x, found_id, profile.action_timeout)
+    if window_type:
+        window = window_type(x, found_id, profile.action_timeout)
+    else:
+        window = MainWindow(x, found_id, profile.action_timeout, scale)
     window.wait_ready()
     return window
 
 
 class MainWindow:
-    def __init__(self, x, window, timeout):
+    def __init__(self, x, window, timeout, scale=1):
         self.x = x
         self.id = window
         self.timeout = timeout
+        self.scale = scale
+
+    def scaled(self, rect):
+        """Where a rectangle of the form's pixels lies in the client area at the window's scale:
+        the device pixels that more than half cover it."""
+        if self.scale == 1:
+            return rect
+        left, top = nearest(rect.left * self.scale), nearest(rect.top * self.scale)
+        return Rect(left, top, nearest((rect.left + rect.width) * self.scale) - left,
+                    nearest((rect.top + rect.height) * self.scale) - top)
 
     def client(self):
         """The client area on the screen."""
@@ -48,7 +69,7 @@ class MainWindow:
         self.click(rect.left + rect.width // 2, rect.top + rect.height // 2)
 
     def press(self, button):
-        self.click_middle(layout.BUTTON1 if button == 1 else layout.BUTTON2)
+        self.click_middle(self.scaled(layout.BUTTON1 if button == 1 else layout.BUTTON2))
 
     def key(self, *keys):
         self.x.key(self.id, *keys)
@@ -74,7 +95,7 @@ class MainWindow:
         except (IndexError, ValueError):
             return False
         background = self.background_of(shot)
-        return shot.any_pixel(layout.BUTTON1, lambda c: c != background)
+        return shot.any_pixel(self.scaled(layout.BUTTON1), lambda c: c != background)
 
     def wait_ready(self):
         wait.until(lambda: self.x.frame_extents(self.id), self.timeout, "the window's frame")

@@ -34,15 +34,17 @@ class EndToEndCase(unittest.TestCase):
 
     # Starting and ending the program
 
-    def launch(self, faults=None, command=None):
+    def launch(self, faults=None, env=None, command=None):
         """Starts the program (the fault-making one if faults names a plan, or the command
-        given) and returns it."""
+        given) and returns it; env adds to or overrides the profile's environment (a desktop, a
+        scale factor)."""
         if command is not None:
             extra = {}
         elif faults is None:
             command, extra = self.config.program, {}
         else:
             command, extra = self.config.faults, {"COORDINATES_FAULT": faults}
+        extra.update(env or {})
         if not command:
             self.skipTest("no command given for the " +
                           ("program" if faults is None else "fault-making program"))
@@ -53,14 +55,15 @@ class EndToEndCase(unittest.TestCase):
         self.addCleanup(self._keep_screen_if_failed)
         return program
 
-    def start(self, faults=None):
-        """Starts the program and returns it with its main window, ready for input."""
-        program = self.launch(faults)
-        window = self.main_window(program)
+    def start(self, faults=None, env=None, scale=1):
+        """Starts the program and returns it with its main window, ready for input; scale is the
+        factor the window is expected to be shown at."""
+        program = self.launch(faults, env)
+        window = self.main_window(program, scale)
         return program, window
 
-    def main_window(self, program):
-        return wait_for_main_window(self.x, self.profile, program)
+    def main_window(self, program, scale=1):
+        return wait_for_main_window(self.x, self.profile, program, scale=scale)
 
     def end(self, program):
         """Stops the program if it still runs and waits until its window is gone."""
