@@ -5,7 +5,7 @@
 #include "core/Platform.h"
 
 // A 24-bit top-down DIB section (the screen's layout without alpha), black when created. Its
-// memory DC, with the message font, is made on the first drawing call and kept.
+// memory DC, with the message font, is made with it and kept; without one it cannot draw.
 class GdiSurface : public platform::Surface {
  public:
   explicit GdiSurface(TSize size);
@@ -26,6 +26,7 @@ class GdiSurface : public platform::Surface {
   void PaintTo(HDC target);
 
  private:
+  void OpenDc();
   void SelectPen(const platform::PenState& pen);
 
   TSize size_;
