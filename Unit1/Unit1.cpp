@@ -8,7 +8,8 @@ TForm1* Form1 = nullptr;
 std::int32_t X = 0;
 std::int32_t Y = 0;
 
-// Both pictures start from a white surface and a red pen 3 pixels wide.
+// Both pictures start with the tick counters X and Y at 0, from a white surface and with a red
+// pen 3 pixels wide.
 static void PrepareSurface(TCanvas& Canvas) {
   X = 0;
   Y = 0;

@@ -1,4 +1,4 @@
-// The application object and DeliverEvent, the one place where errors escaping handlers are caught.
+// The application object: start-up, the message loop, and the error dialog for escaped errors.
 #include "Application.h"
 
 #include <cstdio>
@@ -35,6 +35,7 @@ std::string TApplication::Title() const {
 
 void TApplication::AddForm(std::unique_ptr<TForm> form, const TPublished& published) {
   TForm& added = InsertComponent(std::move(form));
+  added.SetHost(*this);
   if (!mainForm_) mainForm_ = &added;
   try {
     LoadForm(added, published, WindowSystem().Resource(FormResourceName(published.className)));
@@ -68,9 +69,12 @@ void TApplication::FormClosed(TForm& form) {
 void TApplication::HandleException(const std::string& message) {
   if (showingError_ || !windowSystem_) platform::Halt(kErrorExitCode);
   showingError_ = true;
-  platform::ErrorAnswer answer = windowSystem_->ShowErrorDialog(Title(), ErrorDialogText(message));
-  showingError_ = false;
-  if (answer == platform::ErrorAnswer::Kill) platform::Halt(kErrorExitCode);
+  windowSystem_->ShowErrorDialog(Title(), ErrorDialogText(message),
+                                 [this](platform::ErrorAnswer answer) {
+                                   showingError_ = false;
+                                   if (answer == platform::ErrorAnswer::Kill)
+                                     platform::Halt(kErrorExitCode);
+                                 });
 }
 
 void TApplication::Fail(const std::string& message) {
@@ -84,14 +88,4 @@ std::string ErrorDialogText(const std::string& message) {
   if (text.empty() || text.back() != '.') text += '.';
   return text +
          "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
-}
-
-void DeliverEvent(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    Application.HandleException(error.what());
-  } catch (...) {
-    Application.HandleException("Unknown error");
-  }
 }

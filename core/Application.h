@@ -1,18 +1,18 @@
 // The application object: start-up, the message loop and the errors that escape handlers.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "Component.h"
 #include "Form.h"
+#include "FormHost.h"
 #include "Platform.h"
 #include "Published.h"
 
 // The application object: owns the forms and the connection to the windowing system, runs the
-// message loop and handles the errors that escape event handlers.
-class TApplication : public TComponent {
+// message loop and handles the errors that escape event handlers. It is the host of its forms.
+class TApplication : public TComponent, public TFormHost {
  public:
   // Connects to the windowing system; without one, says so on stderr and ends with code 1.
   void Initialize();
@@ -39,10 +39,10 @@ class TApplication : public TComponent {
   TForm* MainForm() const { return mainForm_; }
 
   // Shows the error dialog; Cancel, or a second error while it is open, ends the program.
-  void HandleException(const std::string& message);
-  void FormClosed(TForm& form);
+  void HandleException(const std::string& message) override;
+  void FormClosed(TForm& form) override;
 
-  platform::WindowSystem& WindowSystem();
+  platform::WindowSystem& WindowSystem() override;
 
  private:
   void AddForm(std::unique_ptr<TForm> form, const TPublished& published);
@@ -58,10 +58,6 @@ extern TApplication Application;
 
 // The text of the error dialog for an error with this message.
 std::string ErrorDialogText(const std::string& message);
-
-// Runs an event handler where the platform delivered the event: an error that escapes it goes
-// to the application's error dialog instead of into the platform's message loop.
-void DeliverEvent(const std::function<void()>& handler) noexcept;
 
 // Exit code of a program ended because of an error.
 constexpr int kErrorExitCode = 1;

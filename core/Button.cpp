@@ -1,7 +1,6 @@
 // The push button: its properties, its click event and its native control.
 #include "Button.h"
 
-#include "Application.h"
 #include "Exception.h"
 
 const TProperty<TButton> TButton::kProperties[] = {
@@ -22,9 +21,9 @@ void TButton::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TButton::CreateHandle(platform::Window& window) {
-  handle_ =
-      window.CreateButton({Caption, BoundsRect(), [this] { DeliverEvent([this] { Click(); }); }});
+void TButton::CreateHandle(platform::Window& window, TEventBoundary& events) {
+  handle_ = window.CreateButton(
+      {Caption, BoundsRect(), [this, &events] { DeliverEvent(events, [this] { Click(); }); }});
 }
 
 bool TButton::SetProperty(std::string_view name, const TPropertyValue& value) {

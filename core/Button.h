@@ -17,7 +17,7 @@ class TButton : public TControl {
   // Runs OnClick with this button as Sender, as a press does.
   void Click();
 
-  void CreateHandle(platform::Window& window) override;
+  void CreateHandle(platform::Window& window, TEventBoundary& events) override;
   bool SetProperty(std::string_view name, const TPropertyValue& value) override;
   bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 

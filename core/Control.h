@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Component.h"
+#include "DeliverEvent.h"
 #include "Geometry.h"
 #include "Platform.h"
 #include "PropertyTable.h"
@@ -22,8 +23,9 @@ class TControl : public TComponent {
 
   // Position among the controls that take the keyboard focus; -1 for one that never does.
   virtual int TabOrder() const { return -1; }
-  // Creates the native control in the parent's window.
-  virtual void CreateHandle(platform::Window& /*window*/) {}
+  // Creates the native control in the parent's window; its events enter the program through
+  // the boundary given.
+  virtual void CreateHandle(platform::Window& /*window*/, TEventBoundary& /*events*/) {}
 
   bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 

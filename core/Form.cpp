@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Application.h"
+#include "Exception.h"
 
 // Width and Height are the client area's size already, so ClientWidth and ClientHeight set them.
 const TProperty<TForm> TForm::kProperties[] = {
@@ -29,17 +29,20 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
-  Application.FormClosed(*this);
+  if (host_) host_->FormClosed(*this);
 }
 
 void TForm::CreateWindowHandle() {
-  handle_ = Application.WindowSystem().NewWindow(
-      {Caption, {Left, Top}, {Width, Height}, [this] { DeliverEvent([this] { Close(); }); }});
+  if (!host_) throw EInvalidOperation("a form is shown by the application that holds it");
+  TFormHost& host = *host_;
+  handle_ = host.WindowSystem().NewWindow({Caption, {Left, Top}, {Width, Height}, [this, &host] {
+                                             DeliverEvent(host, [this] { Close(); });
+                                           }});
   // Native controls take part in keyboard navigation in creation order.
   std::vector<TControl*> byTabOrder = controls_;
   std::stable_sort(byTabOrder.begin(), byTabOrder.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  for (TControl* control : byTabOrder) control->CreateHandle(*handle_);
+  for (TControl* control : byTabOrder) control->CreateHandle(*handle_, host);
 }
 
 bool TForm::SetProperty(std::string_view name, const TPropertyValue& value) {

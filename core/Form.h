@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "FormHost.h"
 
 // A top-level window. Left and Top place its outer top-left corner on the screen; Width and
 // Height, like ClientWidth and ClientHeight, are the size of its client area.
@@ -15,6 +16,9 @@ class TForm : public TControl {
 
   std::string Caption;
   std::string LCLVersion;  // the version of the class library the description was written for
+
+  // Given by the application that holds the form, before it is shown.
+  void SetHost(TFormHost& host) { host_ = &host; }
 
   // Creates the native window and its controls on first use, then shows it.
   void Show();
@@ -30,6 +34,7 @@ class TForm : public TControl {
 
   void CreateWindowHandle();
 
+  TFormHost* host_ = nullptr;
   std::vector<TControl*> controls_;
   std::unique_ptr<platform::Window> handle_;
 };

@@ -9,6 +9,8 @@
 class TForm;
 
 // The name of the resource that holds the form description of a form class: "TFORM1" for TForm1.
+// The build embeds each description under this name (coordinates_embed_form,
+// cmake/EmbedForm.cmake).
 std::string FormResourceName(std::string_view className);
 
 // Applies a form description to a new form: sets the form's properties, creates its controls by

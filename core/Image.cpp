@@ -12,7 +12,7 @@ TCanvas& TImage::Canvas() {
   return *canvas_;
 }
 
-void TImage::CreateHandle(platform::Window& window) {
+void TImage::CreateHandle(platform::Window& window, TEventBoundary& /*events*/) {
   handle_ = window.CreateImage(BoundsRect());
   handle_->SetAccessibleText([this] { return Accessible(); });
   if (canvas_) handle_->SetPicture(&canvas_->Surface());

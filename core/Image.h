@@ -14,7 +14,7 @@ class TImage : public TControl {
   TCanvas& Canvas();
   bool HasPicture() const { return canvas_ != nullptr; }
 
-  void CreateHandle(platform::Window& window) override;
+  void CreateHandle(platform::Window& window, TEventBoundary& events) override;
 
   // What a screen reader says of the control: the labels to be seen on its picture, as a name
   // (their texts) and a description (each text with its cell's top-left corner).

@@ -18,7 +18,6 @@ class TIntText {
             std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_)) {}
 
   operator std::string_view() const { return {digits_, length_}; }
-  explicit operator std::string() const { return std::string(digits_, length_); }
 
  private:
   char digits_[11];  // "-2147483648"

@@ -92,7 +92,11 @@ class WindowSystem {
   virtual void Run() = 0;
   virtual void Quit() = 0;
   // The modal error dialog: error icon, OK (the default) and Cancel. Text lines end in "\r".
-  virtual ErrorAnswer ShowErrorDialog(const std::string& title, const std::string& text) = 0;
+  // Calls answered with the user's answer: before returning where the dialog waits in a message
+  // loop of its own; where nothing can wait inside an event (a page), once the event's handler
+  // has returned.
+  virtual void ShowErrorDialog(const std::string& title, const std::string& text,
+                               std::function<void(ErrorAnswer)> answered) = 0;
   // A resource the build embedded in the executable; throws when there is none by that name.
   virtual std::string Resource(std::string_view name) = 0;
 };

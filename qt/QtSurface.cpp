@@ -1,7 +1,6 @@
 // The Qt drawing surface: QPainter on a QImage.
 #include "QtSurface.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 
 #include "DesignFont.h"
@@ -18,15 +17,15 @@ QtSurface::~QtSurface() {
   if (painter_.isActive()) painter_.end();
 }
 
+// A painter opens on any image that is not null; it is opened by the first drawing call.
 bool QtSurface::CanDraw() {
-  if (painter_.isActive()) return true;
-  if (image_.isNull() || !painter_.begin(&image_)) return false;
-  painter_.setFont(PictureFont());
-  return true;
+  return !image_.isNull();
 }
 
 QPainter& QtSurface::Painter() {
-  CanDraw();
+  if (!painter_.isActive() && !image_.isNull() && painter_.begin(&image_)) {
+    painter_.setFont(PictureFont());
+  }
   return painter_;
 }
 

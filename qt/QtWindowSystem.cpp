@@ -77,8 +77,8 @@ class QtWindowSystem final : public platform::WindowSystem {
   void Run() override { app_->exec(); }
   void Quit() override { app_->quit(); }
 
-  platform::ErrorAnswer ShowErrorDialog(const std::string& title,
-                                        const std::string& text) override {
+  void ShowErrorDialog(const std::string& title, const std::string& text,
+                       std::function<void(platform::ErrorAnswer)> answered) override {
     QString lines = QString::fromUtf8(text.c_str());
     lines.replace('\r', '\n');
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()), lines,
@@ -87,8 +87,8 @@ class QtWindowSystem final : public platform::WindowSystem {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok ? platform::ErrorAnswer::Ignore
-                                         : platform::ErrorAnswer::Kill;
+    answered(box.exec() == QMessageBox::Ok ? platform::ErrorAnswer::Ignore
+                                           : platform::ErrorAnswer::Kill);
   }
 
   std::string Resource(std::string_view name) override {

@@ -83,11 +83,6 @@ class WebImage final : public platform::Image {
 
 }  // namespace
 
-// The page calls this for a click on a button; it may suspend while the error dialog is open.
-extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_click(void* target) {
-  (*static_cast<std::function<void()>*>(target))();
-}
-
 // The page calls this once a handler that drew has returned, never while one is suspended.
 extern "C" EMSCRIPTEN_KEEPALIVE void coordinates_describe_images() {
   web::PublishImageTexts();

@@ -22,6 +22,6 @@ class WebWindow final : public platform::Window {
 
 namespace web {
 // Hands the page each image's screen-reader text where its picture has changed: once a handler
-// that drew has returned, and before a handler waits for the error dialog.
+// that drew has returned, and before the error dialog waits.
 void PublishImageTexts();
 }  // namespace web

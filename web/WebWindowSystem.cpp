@@ -1,6 +1,7 @@
 // The application on a page: the browser's own event loop is the message loop.
 #include <emscripten/emscripten.h>
 
+#include "PageClick.h"
 #include "WebPage.h"
 #include "WebResources.h"
 #include "WebWindow.h"
@@ -21,12 +22,10 @@ class WebWindowSystem final : public platform::WindowSystem {
   // A page cannot close itself; the program ends as it would on a desktop and says so.
   void Quit() override { platform::Halt(0); }
 
-  platform::ErrorAnswer ShowErrorDialog(const std::string& title,
-                                        const std::string& text) override {
-    // The picture repaints while the dialog waits, with the text of what is drawn so far.
-    web::PublishImageTexts();
-    return coordinates_error_dialog(title.c_str(), text.c_str()) ? platform::ErrorAnswer::Ignore
-                                                                 : platform::ErrorAnswer::Kill;
+  // A page cannot wait inside the handler that failed: the dialog opens once it has returned.
+  void ShowErrorDialog(const std::string& title, const std::string& text,
+                       std::function<void(platform::ErrorAnswer)> answered) override {
+    web::AskOnceHandled(title, text, std::move(answered));
   }
 
   std::string Resource(std::string_view name) override {

@@ -1,6 +1,7 @@
 # The browser back end: WebAssembly with Emscripten (cmake/emscripten-web.cmake), drawing on
 # canvas 2D contexts and placing native elements on the page (web/library.js).
 add_library(platform_backend STATIC
+  web/PageClick.cpp
   web/WebWindowSystem.cpp
   web/WebProcess.cpp
   web/WebResources.cpp
@@ -10,19 +11,18 @@ add_library(platform_backend STATIC
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
 # The error dialog suspends the click that raised it until it is answered (Asyncify), and every
-# function on the stack at that moment must be able to save and restore itself. Only these can
-# be: coordinates_click calls the button's lambda, which calls DeliverEvent, which, once the
-# handler has failed, calls TApplication::HandleException, which opens the dialog through the
-# window system. Asyncify instruments only the functions named here (patterns, for the lambdas
-# and for wherever the compiler folds one into another); the rest, the drawing above all, stays
-# as the compiler made it, and the .wasm is a third smaller. A function missing here breaks what
+# function on the stack at that moment must be able to save and restore itself. The dialog opens
+# only once the button's function has returned (web/PageClick.cpp), so the stack then holds just
+# the page's entry for clicks, coordinates_click: the one function Asyncify instruments. The
+# rest, the core and the drawing above all, stays as the compiler made it, and the .wasm is a
+# third smaller. A function missing here breaks what
 # follows the dialog's OK, which the web end-to-end tests check. Asyncify finds functions by
 # name: the link keeps the names, and coordinates_web_page strips them from the page's file.
 target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
-  "SHELL:-s ASYNCIFY_ONLY=['coordinates_click','*TButton::CreateHandle*','*TForm::CreateHandle*','DeliverEvent*','TApplication::HandleException*','(anonymous.namespace)::WebWindowSystem::ShowErrorDialog*']"
+  "SHELL:-s ASYNCIFY_ONLY=['coordinates_click']"
   "--profiling-funcs"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS

@@ -27,6 +27,7 @@ GdiSurface::GdiSurface(TSize size) : size_(size) {
   // A new DIB section is zero-filled: black.
   bitmap_ = CreateDIBSection(nullptr, &info_, DIB_RGB_COLORS, &bits, nullptr, 0);
   bits_ = bitmap_ ? static_cast<unsigned char*>(bits) : nullptr;
+  if (bitmap_) OpenDc();
 }
 
 GdiSurface::~GdiSurface() {
@@ -42,14 +43,16 @@ GdiSurface::~GdiSurface() {
 }
 
 bool GdiSurface::CanDraw() {
-  if (dc_) return true;
-  if (!bitmap_) return false;
+  return dc_ != nullptr;
+}
+
+void GdiSurface::OpenDc() {
   HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return false;
+  if (!dc) return;
   originalBitmap_ = SelectObject(dc, bitmap_);
   if (!originalBitmap_) {
     DeleteDC(dc);
-    return false;
+    return;
   }
   dc_ = dc;
   font_ = CreateMessageFont();
@@ -58,7 +61,6 @@ bool GdiSurface::CanDraw() {
   SelectObject(dc_, GetStockObject(DC_BRUSH));
   SetBkMode(dc_, OPAQUE);
   SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  return true;
 }
 
 void GdiSurface::SelectPen(const platform::PenState& pen) {

@@ -5,8 +5,8 @@
 #include "core/Platform.h"
 
 // A 24-bit top-down DIB section (the screen's layout without alpha), black when created. Its
-// memory DC, with the message font at its design size, is made on the first drawing call and
-// kept: the picture is the design's pixels, whatever scale the window is shown at.
+// memory DC, with the message font at its design size, is made with it and kept (without one it
+// cannot draw): the picture is the design's pixels, whatever scale the window is shown at.
 class GdiSurface : public platform::Surface {
  public:
   explicit GdiSurface(TSize size);
@@ -29,6 +29,7 @@ class GdiSurface : public platform::Surface {
   void PaintTo(HDC target, TSize shown);
 
  private:
+  void OpenDc();
   void SelectPen(const platform::PenState& pen);
 
   TSize size_;

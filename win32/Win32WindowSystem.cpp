@@ -48,12 +48,12 @@ class Win32WindowSystem final : public platform::WindowSystem {
 
   void Quit() override { PostQuitMessage(0); }
 
-  platform::ErrorAnswer ShowErrorDialog(const std::string& title,
-                                        const std::string& text) override {
+  void ShowErrorDialog(const std::string& title, const std::string& text,
+                       std::function<void(platform::ErrorAnswer)> answered) override {
     HWND owner = IsWindow(mainWindow_) ? mainWindow_ : nullptr;
     int answer = MessageBoxW(owner, ToUtf16(text).c_str(), ToUtf16(title).c_str(),
                              MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1);
-    return answer == IDOK ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill;
+    answered(answer == IDOK ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill);
   }
 
   std::string Resource(std::string_view name) override {

@@ -27,7 +27,7 @@ FaultCounter::FaultCounter(ScheduleSoon schedule)
 void FaultCounter::Count() {
   if (++operations_ != plan_.operation) return;
   if (plan_.kind == FaultPlan::Kind::Twice) {
-    schedule_([] { DeliverEvent([] { throw Exception("Second injected fault"); }); });
+    schedule_([] { DeliverEvent(Application, [] { throw Exception("Second injected fault"); }); });
   }
   if (plan_.kind == FaultPlan::Kind::Throw || plan_.kind == FaultPlan::Kind::Twice) {
     throw Exception("Injected fault");

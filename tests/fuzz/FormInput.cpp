@@ -52,7 +52,8 @@ FormOutcome BuildFormFrom(std::string_view text) {
     LoadForm(form, PublishedOf<TForm1>(), text);
   } catch (const EFormError& error) {
     std::string_view message = error.what();
-    const std::string_view prefix = "form description TFORM1, ";
+    const std::string prefix =
+        "form description " + FormResourceName(PublishedOf<TForm1>().className) + ", ";
     Require(message.starts_with(prefix) && NamesALine(message.substr(prefix.size())),
             "a loader error does not name the resource and line");
     return {false, error.what()};

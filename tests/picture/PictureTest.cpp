@@ -19,7 +19,9 @@ constexpr int kHeight = 200;
 // A new main window, made from the description the program carries, as start-up makes it.
 std::unique_ptr<TForm1> NewForm() {
   auto form = std::make_unique<TForm1>();
-  LoadForm(*form, PublishedOf<TForm1>(), Application.WindowSystem().Resource("TFORM1"));
+  const TPublished& published = PublishedOf<TForm1>();
+  LoadForm(*form, published,
+           Application.WindowSystem().Resource(FormResourceName(published.className)));
   return form;
 }
 

@@ -15,6 +15,19 @@ constexpr TColor kPen = 0x00FF00;    // green
 constexpr TColor kBrush = 0xFF0000;  // blue
 constexpr TColor kRed = 0x0000FF;
 
+// Asking opens nothing and changes nothing: a surface without a raster still cannot draw, one
+// with a raster can, however often it is asked, and stays black.
+TEST(Surface, CanDrawExactlyWhenItHasARaster) {
+  for (TSize size : {TSize{0, 30}, TSize{40, 0}, TSize{0, 0}}) {
+    EXPECT_FALSE(platform::CreateSurface(size)->CanDraw()) << size.Width << " x " << size.Height;
+  }
+  std::unique_ptr<platform::Surface> surface = platform::CreateSurface(kSize);
+  EXPECT_TRUE(surface->CanDraw());
+  EXPECT_TRUE(surface->CanDraw());
+  EXPECT_EQ(surface->Pixel(0, 0), clBlack);
+  EXPECT_TRUE(surface->CanDraw());
+}
+
 struct RectangleCase {
   const char* name;
   int x1, y1, x2, y2;

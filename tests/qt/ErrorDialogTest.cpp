@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "core/Application.h"
 #include "qt/QtWindow.h"
@@ -40,9 +41,11 @@ SeenDialog ShowWhileAnotherWindowIsActive(const std::string& message) {
     answered = true;
     box->button(QMessageBox::Ok)->click();
   });
-  platform::ErrorAnswer answer = platform.ShowErrorDialog("title", ErrorDialogText(message));
+  std::optional<platform::ErrorAnswer> answer;
+  platform.ShowErrorDialog("title", ErrorDialogText(message),
+                           [&](platform::ErrorAnswer given) { answer = given; });
   EXPECT_TRUE(answered) << "no dialog came up";
-  EXPECT_EQ(answer, platform::ErrorAnswer::Ignore);
+  EXPECT_EQ(answer, platform::ErrorAnswer::Ignore) << "not answered before returning";
   EXPECT_EQ(seen.parent, dynamic_cast<QtWindow&>(*main).TopLevel());
   return seen;
 }

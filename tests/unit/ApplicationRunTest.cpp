@@ -24,10 +24,12 @@ struct FreedOnFinalize : TControl {
 
 // A control whose native handle cannot be made, as when the windowing system refuses it.
 struct UncreatableControl : FreedOnFinalize {
-  void CreateHandle(platform::Window&) override { throw Exception("cannot create a control"); }
+  void CreateHandle(platform::Window&, TEventBoundary&) override {
+    throw Exception("cannot create a control");
+  }
 };
 struct ControlThrowingNonException : FreedOnFinalize {
-  void CreateHandle(platform::Window&) override { throw 42; }
+  void CreateHandle(platform::Window&, TEventBoundary&) override { throw 42; }
 };
 
 template <class Control>

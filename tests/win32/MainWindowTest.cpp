@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "NativeWindow.h"
 #include "Unit1/Unit1.h"
@@ -12,11 +13,14 @@ namespace {
 
 // Needs a display (Wine's): the windows are real ones.
 const char kCaption[] = "Велдрана";
+// The name the loader asks for the main window's description by.
+const std::string kResource = FormResourceName(PublishedOf<TForm1>().className);
 
 // The main window as start-up makes it, shown.
 struct ShownMainWindow : testing::Test {
   void SetUp() override {
-    LoadForm(*form, PublishedOf<TForm1>(), Application.WindowSystem().Resource("TFORM1"));
+    LoadForm(*form, PublishedOf<TForm1>(), Application.WindowSystem().Resource(kResource));
+    form->SetHost(Application);
     form->Show();
     ProcessPendingMessages();
   }
@@ -105,7 +109,7 @@ TEST(Win32WindowSystem, SaysWhichResourceItDoesNotCarry) {
   } catch (const Exception& error) {
     EXPECT_STREQ(error.what(), "the executable carries no resource TFORM2");
   }
-  EXPECT_NE(Application.WindowSystem().Resource("TFORM1").find("object Form1: TForm1"),
+  EXPECT_NE(Application.WindowSystem().Resource(kResource).find("object Form1: TForm1"),
             std::string::npos);
 }
 
