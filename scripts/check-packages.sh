@@ -13,7 +13,10 @@ platforms=("$@")
 for platform in "${platforms[@]}"; do
   case "$platform" in
     deb) "$checks/check-deb.sh" ;;
-    windows) "$checks/check-zip.sh" && "$checks/check-msi.sh" ;;
+    windows)
+      "$checks/check-zip.sh"
+      "$checks/check-msi.sh"
+      ;;
     web) "$checks/check-web.sh" ;;
     *)
       echo "check-packages: unknown package '$platform' (deb, windows or web)" >&2
