@@ -3,9 +3,13 @@
 # `cmake --build --preset <platform> --target package` makes it in the build folder.
 include(GNUInstallDirs)
 
-# Where the project lives and who answers for its packages.
-set(COORDINATES_HOMEPAGE "https://coordinates.example.org")
-set(COORDINATES_MAINTAINER "Coordinates developers <engineer@coordinates.invalid>")
+# Where the project lives, where its screenshots are and who answers for its packages: only what
+# the one who builds it says, so that no package points at an address nobody answers.
+set(COORDINATES_HOMEPAGE "" CACHE STRING "The project's home page (https://...); none if empty")
+set(COORDINATES_SCREENSHOTS_URL "" CACHE STRING
+    "The folder on the web holding mathematical.png and computer.png; no screenshots if empty")
+set(COORDINATES_MAINTAINER "" CACHE STRING
+    "Who answers for the packages, as \"Name <address>\"; the Debian package's builder if empty")
 set(COORDINATES_SUMMARY "mathematical and screen coordinate systems side by side")
 # The day the version in project() came out; change the two together.
 set(COORDINATES_RELEASE_DATE "2026-12-21")
@@ -15,7 +19,6 @@ set(CPACK_PACKAGE_VENDOR "Coordinates developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${COORDINATES_SUMMARY}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${COORDINATES_HOMEPAGE}")
-set(CPACK_PACKAGE_CONTACT "${COORDINATES_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")

@@ -11,10 +11,50 @@ install(FILES resources/coordinates.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME coordinates)
 
+# The home page and the screenshots only where the build was told them.
+set(metainfo_links "")
+if(COORDINATES_HOMEPAGE)
+  string(APPEND metainfo_links "  <url type=\"homepage\">${COORDINATES_HOMEPAGE}</url>\n")
+endif()
+if(COORDINATES_SCREENSHOTS_URL)
+  configure_file(resources/coordinates.screenshots.xml.in ${generated}/screenshots.xml @ONLY)
+  file(READ ${generated}/screenshots.xml screenshots)
+  string(APPEND metainfo_links "${screenshots}")
+endif()
 configure_file(resources/coordinates.metainfo.xml.in
                ${generated}/${COORDINATES_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${generated}/${COORDINATES_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian wants a maintainer with an address in every package. Without one given, a package made
+# here names the one who made it, as Debian's own tools do (DEBFULLNAME and DEBEMAIL, else the
+# user at this host): a local build, not one the project answers for.
+set(package_maintainer "${COORDINATES_MAINTAINER}")
+if(NOT package_maintainer)
+  if(DEFINED ENV{DEBEMAIL})
+    set(builder_address "$ENV{DEBEMAIL}")
+  else()
+    execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+    cmake_host_system_information(RESULT host QUERY FQDN)
+    set(builder_address "${user}@${host}")
+  endif()
+  if(DEFINED ENV{DEBFULLNAME})
+    set(builder_name "$ENV{DEBFULLNAME}")
+  else()
+    set(builder_name "Local build")
+  endif()
+  set(package_maintainer "${builder_name} <${builder_address}>")
+  message(STATUS "The Debian package names its builder, ${package_maintainer}, as its maintainer "
+                 "(COORDINATES_MAINTAINER is not set)")
+endif()
+# The copyright file's header names the upstream contact and source only when they are known.
+set(copyright_contacts "")
+if(COORDINATES_MAINTAINER)
+  string(APPEND copyright_contacts "Upstream-Contact: ${COORDINATES_MAINTAINER}\n")
+endif()
+if(COORDINATES_HOMEPAGE)
+  string(APPEND copyright_contacts "Source: ${COORDINATES_HOMEPAGE}\n")
+endif()
 
 # The package's copyright file: our licence, in Debian's machine-readable format (each line
 # indented by one space, an empty line as " .").
@@ -47,8 +87,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${COORDINATES_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${COORDINATES_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${package_maintainer}")
+if(COORDINATES_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${COORDINATES_HOMEPAGE}")
+endif()
 # The dependencies as dpkg-shlibdeps reads them from the binary: Qt 6 and the C and C++ runtimes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_DESCRIPTION
