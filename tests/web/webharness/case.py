@@ -39,10 +39,10 @@ class PageCase(unittest.TestCase):
         return driver
 
     def save_shot(self, page, name):
-        """A screenshot to look at, in build/web/screenshots/NAME.png."""
+        """A screenshot of a ProgramPage or a driver to look at, in build/web/screenshots/."""
         folder = Path(self.site).resolve().parent / "screenshots"
         folder.mkdir(exist_ok=True)
-        page.screenshot(folder / f"{name}.png")
+        getattr(page, "driver", page).save_screenshot(str(folder / f"{name}.png"))
 
     def no_page_errors(self, driver, allowed=()):
         errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"
