@@ -19,11 +19,10 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def send_head(self):
-        # A path no file can have (a NUL byte, bytes that are no UTF-8) is the client's error.
+        # A path no file can have is the client's error: bytes that are no UTF-8 here, a NUL byte
+        # where the file system refuses it (both ValueError).
         try:
-            path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path, errors="strict")
-            if "\0" in path:
-                raise ValueError("a NUL byte in the path")
+            urllib.parse.unquote(urllib.parse.urlsplit(self.path).path, errors="strict")
             return (self.precompressed and self._send_precompressed()) or super().send_head()
         except ValueError:
             self.send_error(400, "Bad request: no file can have that path")
