@@ -382,7 +382,8 @@ var CoordinatesPageLibrary = {
     element.style.visibility = 'hidden';
     var win = {element: element, caption: UTF8ToString(caption), buttons: [], width: width};
     element.addEventListener('keydown', function(event) { Page.onKey(win, event); });
-    // Only the buttons take the focus: a press anywhere else leaves it where it was.
+    // Only the buttons take the focus: a press anywhere else leaves it where it was, except that
+    // in a frame it brings the focus into the frame (web/embed.js).
     element.addEventListener('mousedown', function(event) {
       if (win.buttons.indexOf(event.target) >= 0) return;
       event.preventDefault();
