@@ -29,7 +29,7 @@ from webharness.page import ProgramPage
 from webharness.server import StaticServer
 
 site, shots = sys.argv[1], sys.argv[2]
-server = StaticServer(site)
+server = StaticServer(site, precompressed=True)
 print(f"serving {site} at {server.url}", flush=True)
 browser = new_browser()
 try:

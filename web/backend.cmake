@@ -10,6 +10,7 @@ add_library(platform_backend STATIC
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
+set(coordinates_web_embed ${PROJECT_SOURCE_DIR}/web/embed.js)
 # The error dialog suspends the click that raised it until it is answered (Asyncify), and every
 # function on the stack at that moment must be able to save and restore itself. The dialog opens
 # only once the button's function has returned (web/PageClick.cpp), so the stack then holds just
@@ -20,13 +21,14 @@ set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
 # name: the link keeps the names, and coordinates_web_page strips them from the page's file.
 target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
+  "--js-library=${coordinates_web_embed}"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
   "SHELL:-s ASYNCIFY_ONLY=['coordinates_click']"
   "--profiling-funcs"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${coordinates_web_library})
+  ${coordinates_web_library} ${coordinates_web_embed})
 
 # platform::CreateSurface on its own, so that a test program can put a surface of its own in.
 add_library(platform_surface_factory OBJECT web/WebSurfaceFactory.cpp)
@@ -44,8 +46,10 @@ function(coordinates_embed_resource target name file)
   target_sources(${target} PRIVATE "${source}")
 endfunction()
 
-# The program's static site: index.html, coordinates.js and coordinates.wasm, and nothing else,
-# the folder to put on a web host and the one the web archive holds (cmake/Packaging.cmake).
+# The program's static site, the folder to put on a web host and the one the web archive holds
+# (cmake/Packaging.cmake): index.html, coordinates.js and coordinates.wasm; coordinates.wasm.js
+# for index.html opened as a file; and the first three gzipped and in brotli beside them, for
+# hosts that send those instead when the browser takes them.
 set(COORDINATES_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 
 # Makes TARGET a page: TARGET.js and TARGET.wasm with an index.html beside them that loads them,
@@ -54,8 +58,11 @@ function(coordinates_web_page target)
   if(NOT TARGET ${target})
     return()
   endif()
-  # A page reads no files.
-  target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0")
+  # A page reads no files; how it starts, or says why it cannot, is web/start.js.
+  set(start ${PROJECT_SOURCE_DIR}/web/start.js)
+  target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
+    "SHELL:--pre-js ${start}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start})
   if(ARGC GREATER 1)
     set(folder ${ARGV1})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
@@ -70,10 +77,24 @@ function(coordinates_web_page target)
       COMMAND ${COORDINATES_WASM_OPT} --strip-debug --strip-producers ${folder}/${target}.wasm
         -o ${folder}/${target}.wasm
       COMMENT "Stripping the function names from ${target}.wasm")
+    set(served ${folder}/index.html ${folder}/${target}.js ${folder}/${target}.wasm)
+    list(TRANSFORM served APPEND .gz OUTPUT_VARIABLE gzipped)
+    list(TRANSFORM served APPEND .br OUTPUT_VARIABLE brotli)
+    add_custom_command(OUTPUT ${folder}/${target}.wasm.js ${gzipped} ${brotli}
+      COMMAND ${CMAKE_COMMAND} -DWASM=${folder}/${target}.wasm -DOUTPUT=${folder}/${target}.wasm.js
+        -P ${PROJECT_SOURCE_DIR}/web/WasmScript.cmake
+      COMMAND ${COORDINATES_GZIP} -9 --no-name --keep --force ${served}
+      COMMAND ${COORDINATES_BROTLI} --best --keep --force ${served}
+      DEPENDS ${target} ${folder}/index.html ${PROJECT_SOURCE_DIR}/web/WasmScript.cmake
+      COMMENT "Writing ${target}.wasm.js and the compressed copies of the site's files")
+    add_custom_target(${target}_site ALL DEPENDS ${folder}/${target}.wasm.js ${gzipped} ${brotli})
   endif()
 endfunction()
 # Binaryen's optimiser, which Emscripten itself runs.
 find_program(COORDINATES_WASM_OPT wasm-opt REQUIRED)
+# The precompressed copies of the site's files (Debian's gzip and brotli).
+find_program(COORDINATES_GZIP gzip REQUIRED)
+find_program(COORDINATES_BROTLI brotli REQUIRED)
 # Once every target is known: the program, and the test-only program with its faults.
 cmake_language(DEFER CALL coordinates_web_page coordinates ${COORDINATES_WEB_SITE_DIR})
 cmake_language(DEFER CALL coordinates_web_page coordinates_faults)

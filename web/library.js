@@ -1,5 +1,6 @@
 // The page's side of the web back end: canvases, elements, the error dialog, the program's end.
 var CoordinatesPageLibrary = {
+  $Page__deps: ['$Embed'],
   $Page: {
     // Handles are indices into these lists; 0 is never a handle.
     surfaces: [null],
@@ -209,11 +210,13 @@ var CoordinatesPageLibrary = {
     },
 
     // Keys as on the desktop: Tab, Shift+Tab and the arrows move the focus between the buttons
-    // only, Enter clicks the focused one once per press, Escape does nothing.
+    // only (in a frame Tab and Shift+Tab leave it from the last and the first, web/embed.js),
+    // Enter clicks the focused one once per press, Escape does nothing.
     onKey: function(win, event) {
       if (Page.ended) return;
       switch (event.key) {
         case 'Tab':
+          if (Embed.leaves(win, event)) return;
           Page.focusNext(win, document.activeElement, event.shiftKey ? -1 : 1);
           break;
         case 'ArrowRight':
@@ -370,20 +373,24 @@ var CoordinatesPageLibrary = {
     return s.pixels[at] | (s.pixels[at + 1] << 8) | (s.pixels[at + 2] << 16);
   },
 
-  coordinates_window_new__deps: ['$Page'],
+  coordinates_window_new__deps: ['$Page', '$Embed'],
   coordinates_window_new: function(caption, width, height) {
     var element = document.createElement('div');
     element.className = 'coordinates-window';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
     element.style.visibility = 'hidden';
-    var win = {element: element, caption: UTF8ToString(caption), buttons: []};
+    var win = {element: element, caption: UTF8ToString(caption), buttons: [], width: width};
     element.addEventListener('keydown', function(event) { Page.onKey(win, event); });
-    // Only the buttons take the focus: a press anywhere else leaves it where it was.
+    // Only the buttons take the focus: a press anywhere else leaves it where it was, except that
+    // in a frame it brings the focus into the frame (web/embed.js).
     element.addEventListener('mousedown', function(event) {
-      if (win.buttons.indexOf(event.target) < 0) event.preventDefault();
+      if (win.buttons.indexOf(event.target) >= 0) return;
+      event.preventDefault();
+      Embed.pressed(win);
     });
     (document.getElementById('desktop') || document.body).appendChild(element);
+    Embed.attach(win);
     return Page.add(Page.windows, win);
   },
 
@@ -393,12 +400,16 @@ var CoordinatesPageLibrary = {
     Page.windows[window] = null;
   },
 
-  coordinates_window_show__deps: ['$Page'],
+  coordinates_window_show__deps: ['$Page', '$Embed'],
   coordinates_window_show: function(window) {
     var win = Page.windows[window];
     document.title = win.caption;
     win.element.style.visibility = 'visible';
-    if (win.buttons.length && win.buttons.indexOf(document.activeElement) < 0) {
+    // The page's start is over: what fails from here on is the program's (web/start.js).
+    if (Module['coordinatesShown']) Module['coordinatesShown']();
+    // A frame waits to be given the focus: taking it would take it from its host and scroll the
+    // host to the frame.
+    if (!Embed.framed && win.buttons.length && win.buttons.indexOf(document.activeElement) < 0) {
       win.buttons[0].focus();
     }
   },

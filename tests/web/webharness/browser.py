@@ -16,16 +16,26 @@ def chromium_path():
     raise RuntimeError("no chromium on PATH (Debian: apt-get install chromium chromium-driver)")
 
 
-def new_browser(device_scale=1, width=800, height=600):
-    """A fresh headless Chromium with a profile of its own; quit() removes the profile."""
+def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None):
+    """A fresh headless Chromium with a profile of its own; quit() removes the profile.
+
+    mobile: (width, height, device pixel ratio) of a phone or tablet it emulates, touch included.
+    """
     profile = tempfile.mkdtemp(prefix="coordinates-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}", f"--force-device-scale-factor={device_scale}",
-                 "--font-render-hinting=none"):
+                 f"--window-size={width},{height}", "--font-render-hinting=none", *flags):
         options.add_argument(flag)
+    if mobile:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": mobile[0], "height": mobile[1], "pixelRatio": mobile[2],
+                              "touch": True},
+            "userAgent": "Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) "
+                         "Chrome/120.0 Mobile Safari/537.36"})
+    else:
+        options.add_argument(f"--force-device-scale-factor={device_scale}")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -49,3 +59,11 @@ def wait_for(driver, condition, what, timeout=20):
     """Waits until condition(driver) is truthy; fails naming what it waited for."""
     return WebDriverWait(driver, timeout, poll_frequency=0.05).until(
         condition, message=f"waited {timeout} s for {what}")
+
+
+def record_csp_violations(driver):
+    """From the next page on, window.cspViolations lists what the page's policy refused."""
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+        "window.cspViolations = [];"
+        "document.addEventListener('securitypolicyviolation', e => window.cspViolations.push("
+        "e.violatedDirective + ' ' + e.blockedURI));")})

@@ -1,15 +1,54 @@
-"""Serves one folder on 127.0.0.1 from a thread of the test process, on a free port."""
+"""Serves one folder on 127.0.0.1 from a thread of the test process, or as run-web.sh's server."""
 import functools
 import http.server
+import os
+import sys
 import threading
+import urllib.parse
+
+# What a host that serves precompressed files sends for them, best first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
+    precompressed = False
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         pass
+
+    def send_head(self):
+        # A path no file can have is the client's error: bytes that are no UTF-8 here, a NUL byte
+        # where the file system refuses it (both ValueError).
+        try:
+            urllib.parse.unquote(urllib.parse.urlsplit(self.path).path, errors="strict")
+            return (self.precompressed and self._send_precompressed()) or super().send_head()
+        except ValueError:
+            self.send_error(400, "Bad request: no file can have that path")
+            return None
+
+    def _send_precompressed(self):
+        """The .br or .gz beside the file when the client takes that encoding, as a host would."""
+        wanted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        original = self.translate_path(self.path)
+        if not os.path.isfile(original):
+            return None
+        for encoding, suffix in ENCODINGS:
+            if encoding in wanted and os.path.isfile(original + suffix):
+                file = open(original + suffix, "rb")  # noqa: SIM115 - copyfile closes it
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(original))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return file
+        return None
+
+
+class _PrecompressedHandler(_QuietHandler):
+    precompressed = True
 
 
 class _IsolatedHandler(_QuietHandler):
@@ -21,13 +60,23 @@ class _IsolatedHandler(_QuietHandler):
         super().end_headers()
 
 
-class StaticServer:
-    """The folder at http://127.0.0.1:PORT/ until close()."""
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
 
-    def __init__(self, folder, isolated=False):
-        handler = functools.partial(_IsolatedHandler if isolated else _QuietHandler,
-                                    directory=str(folder))
-        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    def handle_error(self, request, client_address):
+        # A client that hangs up early is no failure of the server's: one line, no traceback.
+        error = sys.exc_info()[1]
+        print(f"server: request from {client_address[0]} failed: {error!r}", file=sys.stderr)
+
+
+class StaticServer:
+    """The folder at http://127.0.0.1:PORT/ until close(); port 0 picks a free one."""
+
+    def __init__(self, folder, isolated=False, precompressed=False, port=0):
+        kind = _IsolatedHandler if isolated else _PrecompressedHandler if precompressed else \
+            _QuietHandler
+        handler = functools.partial(kind, directory=str(folder))
+        self._httpd = _Server(("127.0.0.1", port), handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
 
@@ -48,16 +97,13 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
     args = parser.parse_args()
-    if args.port:
-        handler = functools.partial(_QuietHandler, directory=args.folder)
-        httpd = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
-        print(f"serving {args.folder} at http://127.0.0.1:{args.port}/ (Ctrl+C ends)", flush=True)
-        try:
-            httpd.serve_forever()
-        except KeyboardInterrupt:
-            pass
-        return
-    server = StaticServer(args.folder)
+    try:
+        server = StaticServer(args.folder, precompressed=True, port=args.port)
+    except OSError as error:
+        print(f"run-web.sh: cannot serve on 127.0.0.1:{args.port}: {error.strerror}"
+              f"{' (another server has it; pick another with PORT=)' if error.errno == 98 else ''}",
+              file=sys.stderr)
+        sys.exit(1)
     print(f"serving {args.folder} at {server.url} (Ctrl+C ends)", flush=True)
     try:
         while True:

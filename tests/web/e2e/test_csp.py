@@ -1,0 +1,53 @@
+"""The page's Content-Security-Policy: its own scripts and WebAssembly run, nothing else does."""
+import unittest
+from pathlib import Path
+
+from harness.pictures import COMPUTER, MATHEMATICAL
+from test_file_page import PRELOAD_REFUSED
+from webharness.browser import record_csp_violations
+from webharness.case import PageCase
+from webharness.page import ProgramPage
+
+POLICY = "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'"
+
+
+class ContentSecurityPolicyTest(PageCase):
+    def test_the_program_runs_under_its_policy_with_nothing_refused(self):
+        for how in ("served", "served precompressed", "file"):
+            with self.subTest(how=how):
+                driver = self.browser()
+                record_csp_violations(driver)
+                if how == "file":
+                    url, allowed = Path(self.site, "index.html").resolve().as_uri(), PRELOAD_REFUSED
+                else:
+                    url = self.serve(self.site, precompressed=how != "served").url + "index.html"
+                    allowed = ()
+                page = ProgramPage(driver, url)
+                page.open()
+                self.assertEqual(page.script(
+                    "return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
+                    ".content"), POLICY)
+                page.click("Button1")
+                page.wait_picture(MATHEMATICAL)
+                page.click("Button2")
+                page.wait_picture(COMPUTER)
+                self.assertEqual(page.script("return window.cspViolations"), [])
+                self.no_page_errors(driver, allowed)
+                if how == "served precompressed":
+                    # The brotli copy came, and the browser compiled what it unpacked.
+                    sizes = page.script(
+                        "var e = performance.getEntriesByType('resource').find("
+                        "r => r.name.endsWith('.wasm')); return [e.encodedBodySize, e.decodedBodySize];")
+                    self.assertEqual(sizes, [Path(self.site, "coordinates.wasm.br").stat().st_size,
+                                             Path(self.site, "coordinates.wasm").stat().st_size])
+                # The policy is in force: a script written into the page does not run.
+                page.script("var s = document.createElement('script');"
+                            "s.textContent = 'window.injected = true'; document.body.append(s);")
+                page.painted()
+                self.assertIsNone(page.script("return window.injected"))
+                self.assertEqual(page.script("return window.cspViolations.length"), 1)
+                driver.get_log("browser")  # the refusal just caused
+
+
+if __name__ == "__main__":
+    unittest.main()

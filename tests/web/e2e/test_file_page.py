@@ -1,0 +1,41 @@
+"""The page opened as a file (the web archive unpacked and index.html double-clicked)."""
+import unittest
+from pathlib import Path
+
+from harness.pictures import COMPUTER, MATHEMATICAL
+from webharness.browser import record_csp_violations
+from webharness.case import PageCase
+from webharness.page import ProgramPage
+
+# A file:// page cannot fetch: the hint to servers to fetch the .wasm early is refused, and only
+# that. The program's .wasm comes from the script beside the page instead.
+PRELOAD_REFUSED = ("coordinates.wasm' from origin 'null' has been blocked by CORS policy",
+                   "coordinates.wasm - Failed to load resource")
+
+
+class FilePageTest(PageCase):
+    def open_file(self):
+        driver = self.browser()
+        record_csp_violations(driver)
+        page = ProgramPage(driver, Path(self.site, "index.html").resolve().as_uri())
+        page.open()
+        self.addCleanup(self.no_page_errors, driver, PRELOAD_REFUSED)
+        return page
+
+    def test_it_starts_and_each_click_draws_its_picture(self):
+        page = self.open_file()
+        self.assertEqual(page.focused(), "Button1")
+        for button, picture in (("Button1", MATHEMATICAL), ("Button2", COMPUTER),
+                                ("Button1", MATHEMATICAL)):
+            with self.subTest(button=button):
+                page.click(button)
+                page.wait_picture(picture)
+                self.assertEqual(page.focused(), button)
+        page.keys("Shift+Tab", "Enter")
+        page.wait_picture(COMPUTER)
+        self.assertEqual(page.script("return window.cspViolations"), [])
+        self.save_shot(page, "file-page")
+
+
+if __name__ == "__main__":
+    unittest.main()
