@@ -42,6 +42,7 @@ var CoordinatesPageLibrary = {
 
     changed: function(surface) {
       surface.pixels = null;
+      surface.blank = false;
     },
 
     // Lines as a desktop's pen draws them, without smoothing: a pixel is the pen's when its centre
@@ -206,11 +207,17 @@ var CoordinatesPageLibrary = {
       }
       var ctx = image.element.getContext('2d', {alpha: false});
       if (!ctx) return false;
-      ctx.drawImage(s.canvas, 0, 0);
+      var old = s.canvas;
       image.ctx = ctx;
       image.adopted = s;
       s.shownBy = image;
       Page.bind(s, image.element, ctx);
+      // A picture not drawn on yet is black, as made: there is nothing to copy.
+      if (s.blank) {
+        ctx.fillRect(0, 0, s.width, s.height);
+      } else {
+        ctx.drawImage(old, 0, 0);
+      }
       return true;
     },
 
@@ -353,7 +360,7 @@ var CoordinatesPageLibrary = {
     var ctx = canvas.getContext('2d', {alpha: false});
     if (!ctx) return 0;
     var s = {canvas: null, ctx: null, width: width, height: height, pixels: null,
-             canDraw: canDraw, fill: 0, font: '', shownBy: null};
+             canDraw: canDraw, fill: 0, font: '', shownBy: null, blank: true};
     Page.bind(s, canvas, ctx);
     ctx.fillRect(0, 0, width, height);
     return Page.add(Page.surfaces, s);
