@@ -125,37 +125,46 @@ var CoordinatesImageScalingLibrary = {
       var sw = source.width, sh = source.height, tw = target.width, th = target.height;
       var s = source.data, t = target.data;
       var across = ImageScaling.spans(sw, tw), down = ImageScaling.spans(sh, th);
-      var rows = new Float64Array(tw * sh * 4);
+      var aFirst = across.first, aCount = across.count, aWeight = across.weight;
+      var dFirst = down.first, dCount = down.count, dWeight = down.weight;
+      var aMost = across.most, dMost = down.most;
+      var rows = ImageScaling.rows;
+      // Kept between repaints: the scale seldom changes.
+      if (!rows || rows.length < tw * sh * 4) {
+        rows = ImageScaling.rows = new Float32Array(tw * sh * 4);
+      }
+      var out = 0;
       for (var y = 0; y < sh; ++y) {
+        var line = y * sw * 4;
         for (var j = 0; j < tw; ++j) {
           var r = 0, g = 0, b = 0, a = 0;
-          var i0 = across.first[j], n = across.count[j], w0 = j * across.most;
-          for (var k = 0; k < n; ++k) {
-            var at = (y * sw + i0 + k) * 4, w = across.weight[w0 + k] * s[at + 3];
+          var at = line + aFirst[j] * 4, n = aCount[j], w0 = j * aMost;
+          for (var k = 0; k < n; ++k, at += 4) {
+            var w = aWeight[w0 + k] * s[at + 3];
             r += w * s[at];
             g += w * s[at + 1];
             b += w * s[at + 2];
             a += w;
           }
-          var out = (y * tw + j) * 4;
           rows[out] = r;
           rows[out + 1] = g;
           rows[out + 2] = b;
           rows[out + 3] = a;
+          out += 4;
         }
       }
+      var stride = tw * 4, px = 0;
       for (var yy = 0; yy < th; ++yy) {
-        var y0 = down.first[yy], m = down.count[yy], v0 = yy * down.most;
-        for (var x = 0; x < tw; ++x) {
+        var first = dFirst[yy] * stride, m = dCount[yy], v0 = yy * dMost;
+        for (var x = 0; x < stride; x += 4, px += 4) {
           var R = 0, G = 0, B = 0, A = 0;
-          for (var q = 0; q < m; ++q) {
-            var row = ((y0 + q) * tw + x) * 4, v = down.weight[v0 + q];
+          for (var q = 0, row = first + x; q < m; ++q, row += stride) {
+            var v = dWeight[v0 + q];
             R += v * rows[row];
             G += v * rows[row + 1];
             B += v * rows[row + 2];
             A += v * rows[row + 3];
           }
-          var px = (yy * tw + x) * 4;
           if (A > 0) {
             t[px] = R / A;
             t[px + 1] = G / A;
@@ -164,7 +173,8 @@ var CoordinatesImageScalingLibrary = {
           t[px + 3] = A;
         }
       }
-    }
+    },
+    rows: null
   }
 };
 

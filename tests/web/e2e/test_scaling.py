@@ -7,7 +7,6 @@ from fractions import Fraction
 from pathlib import Path
 
 from harness.pictures import COMPUTER, MATHEMATICAL
-from harness.screen import Rect
 from webharness.browser import new_browser, wait_for
 from webharness.case import PageCase
 from webharness.page import ProgramPage

@@ -87,10 +87,6 @@ class ScaledView:
         columns, rows = self.touched(box)
         return sum(measure(self.shot.pixel(x, y)) for y in rows for x in columns)
 
-    def strongest(self, box, measure):
-        columns, rows = self.touched(box)
-        return max(measure(self.shot.pixel(x, y)) for y in rows for x in columns)
-
     def width(self, horizontal, along, across, measure):
         """A line's width in device pixels: its ink across it, on one device column (of a
         horizontal line) or row (of a vertical one) in the middle of `along`, a range of the
@@ -113,7 +109,8 @@ class ScaledView:
                 expected = picture.pixel(x, y)
                 for dy in range(n):
                     for dx in range(n):
-                        got = self.shot.pixel(self.rect.left + n * x + dx, self.rect.top + n * y + dy)
+                        got = self.shot.pixel(self.rect.left + n * x + dx,
+                                              self.rect.top + n * y + dy)
                         if got != expected:
                             wrong.append(((x, y), (dx, dy), got, expected))
                             if len(wrong) >= limit:
