@@ -1,5 +1,4 @@
-// The image control's picture at the scale the screen really shows it: whole pixels at integer
-// factors, area-weighted device pixels at any other.
+// The image control's picture shown at the scale the screen really shows it.
 var CoordinatesImageScalingLibrary = {
   // The canvas of an image is as many pixels as its picture, shown at whatever the browser's zoom,
   // the screen's pixel ratio and any CSS zoom around the window make of it. Where that is a whole

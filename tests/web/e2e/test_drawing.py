@@ -1,5 +1,7 @@
-"""A press draws straight on the canvas the page shows, with no copy and no read-back, and the
-page measures each distinct text once."""
+"""A press draws straight on the shown canvas and measures each distinct text once.
+
+No copy and no read-back: the canvas calls a press makes are counted.
+"""
 import unittest
 
 from harness.pictures import COMPUTER, MATHEMATICAL

@@ -1,6 +1,8 @@
-"""The picture at every browser zoom, screen pixel ratio and CSS zoom around the window: each
-pixel an n x n block at whole factors; at any other every minus sign there and every stroke as
-wide as its twin; focus, keys and clicks as at 1 x."""
+"""The picture at every browser zoom, screen pixel ratio and CSS zoom around the window.
+
+Each pixel an n x n block at whole factors; at any other every minus sign there and every stroke
+as wide as its twin; focus, keys and clicks as at 1 x.
+"""
 import os
 import unittest
 from fractions import Fraction
