@@ -6,8 +6,9 @@
 #include "core/Color.h"
 
 extern "C" {
-// Surfaces: off-page canvases, opaque and black when made; 0 when none could be made. The page
-// keeps *canDraw at 1 while the canvas has its drawing context, 0 while it has lost it.
+// Surfaces: canvases, opaque and black when made, off the page until an image of their size shows
+// them; 0 when none could be made. The page keeps *canDraw at 1 while the canvas has its drawing
+// context, 0 while it has lost it.
 int coordinates_surface_new(int width, int height, int* canDraw);
 void coordinates_surface_free(int surface);
 void coordinates_surface_rectangle(int surface, int x1, int y1, int x2, int y2, TColor pen,

@@ -6,8 +6,8 @@
 
 #include "core/Platform.h"
 
-// A 300 x 200 (or any size) opaque canvas of the page's, kept off the page; the image control
-// copies it onto its own canvas element when it repaints.
+// A 300 x 200 (or any size) opaque canvas of the page's. Once an image control of its size shows
+// it, it is drawn straight on that control's canvas element; until then it is kept off the page.
 class WebSurface : public platform::Surface {
  public:
   explicit WebSurface(TSize size);

@@ -11,6 +11,7 @@ add_library(platform_backend STATIC
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
 set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
 set(coordinates_web_embed ${PROJECT_SOURCE_DIR}/web/embed.js)
+set(coordinates_web_scaling ${PROJECT_SOURCE_DIR}/web/image-scaling.js)
 # The error dialog suspends the click that raised it until it is answered (Asyncify), and every
 # function on the stack at that moment must be able to save and restore itself. The dialog opens
 # only once the button's function has returned (web/PageClick.cpp), so the stack then holds just
@@ -22,13 +23,14 @@ set(coordinates_web_embed ${PROJECT_SOURCE_DIR}/web/embed.js)
 target_link_options(platform_backend PUBLIC
   "--js-library=${coordinates_web_library}"
   "--js-library=${coordinates_web_embed}"
+  "--js-library=${coordinates_web_scaling}"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
   "SHELL:-s ASYNCIFY_ONLY=['coordinates_click']"
   "--profiling-funcs"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${coordinates_web_library} ${coordinates_web_embed})
+  ${coordinates_web_library} ${coordinates_web_embed} ${coordinates_web_scaling})
 
 # platform::CreateSurface on its own, so that a test program can put a surface of its own in.
 add_library(platform_surface_factory OBJECT web/WebSurfaceFactory.cpp)

@@ -1,6 +1,6 @@
 // The page's side of the web back end: canvases, elements, the error dialog, the program's end.
 var CoordinatesPageLibrary = {
-  $Page__deps: ['$Embed'],
+  $Page__deps: ['$Embed', '$ImageScaling'],
   $Page: {
     // Handles are indices into these lists; 0 is never a handle.
     surfaces: [null],
@@ -42,6 +42,7 @@ var CoordinatesPageLibrary = {
 
     changed: function(surface) {
       surface.pixels = null;
+      surface.blank = false;
     },
 
     // Lines as a desktop's pen draws them, without smoothing: a pixel is the pen's when its centre
@@ -145,28 +146,117 @@ var CoordinatesPageLibrary = {
       ctx.lineJoin = width > 1 ? 'round' : 'miter';
     },
 
-    // The advance width by the font's line height, in whole pixels, and where the baseline lies,
-    // left here rather than in a new object for each text.
-    measure: function(ctx, text) {
-      var metrics = ctx.measureText(text);
-      Page.cellAscent = Math.ceil(metrics.fontBoundingBoxAscent);
-      Page.cellWidth = Math.ceil(metrics.width);
-      Page.cellHeight = Page.cellAscent + Math.ceil(metrics.fontBoundingBoxDescent);
+    // A text's cell in the surface's font: the advance width by the font's line height, in whole
+    // pixels, and where the baseline lies. Measured once per text and font: the text keeps the
+    // cell of the font it was last drawn in, and those of any others in a map.
+    cell: function(s, text) {
+      var t = Page.texts[text];
+      if (t.font === s.font) return t;
+      var cells = t.fonts || (t.fonts = new Map());
+      var cell = cells.get(s.font);
+      if (!cell) {
+        var metrics = s.ctx.measureText(t.string);
+        var ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+        cell = {width: Math.ceil(metrics.width), ascent: ascent,
+                height: ascent + Math.ceil(metrics.fontBoundingBoxDescent)};
+        cells.set(s.font, cell);
+      }
+      t.font = s.font;
+      t.width = cell.width;
+      t.height = cell.height;
+      t.ascent = cell.ascent;
+      return t;
     },
-    cellWidth: 0,
-    cellHeight: 0,
-    cellAscent: 0,
+
+    // Draws from now on with ctx on canvas; the drawing state is set as when made, and again once
+    // a lost context is restored (with its defaults). The program reads the flag itself instead
+    // of asking before each drawing call.
+    bind: function(s, canvas, ctx) {
+      s.canvas = canvas;
+      s.ctx = ctx;
+      var prepare = function() {
+        s.fill = 0;
+        s.font = Page.font();
+        ctx.fillStyle = '#000';
+        ctx.font = s.font;
+        ctx.textBaseline = 'alphabetic';
+      };
+      var update = function() {
+        if (s.canDraw && s.ctx === ctx) {
+          HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
+        }
+      };
+      prepare();
+      canvas.addEventListener('contextlost', update);
+      canvas.addEventListener('contextrestored', function() {
+        if (s.ctx !== ctx) return;
+        prepare();
+        update();
+      });
+      update();
+    },
+
+    // An image shows a picture of its own size by drawing it straight on its canvas: the
+    // browser shows nothing of a canvas before the script that draws returns, so the page still
+    // shows each finished picture at once, and no copy is made. The image's canvas is opaque
+    // from then on.
+    adopt: function(image, s) {
+      if (s.shownBy || image.adopted || image.ctx || s.width != image.width ||
+          s.height != image.height) {
+        return false;
+      }
+      var ctx = image.element.getContext('2d', {alpha: false});
+      if (!ctx) return false;
+      var old = s.canvas;
+      image.ctx = ctx;
+      image.adopted = s;
+      s.shownBy = image;
+      Page.bind(s, image.element, ctx);
+      // A picture not drawn on yet is black, as made: there is nothing to copy.
+      if (s.blank) {
+        ctx.fillRect(0, 0, s.width, s.height);
+      } else {
+        ctx.drawImage(old, 0, 0);
+      }
+      return true;
+    },
+
+    // The image shows another picture or none: the one it drew takes its pixels to a canvas of
+    // its own, and the image gets a fresh canvas that can be clear again.
+    release: function(image) {
+      var s = image.adopted;
+      if (!s) return;
+      image.adopted = null;
+      s.shownBy = null;
+      var canvas = document.createElement('canvas');
+      canvas.width = s.width;
+      canvas.height = s.height;
+      var ctx = canvas.getContext('2d', {alpha: false});
+      ctx.drawImage(image.element, 0, 0);
+      Page.bind(s, canvas, ctx);
+      var fresh = image.element.cloneNode(false);
+      fresh.style.opacity = '';
+      ImageScaling.forget(image);
+      image.element.replaceWith(fresh);
+      image.element = fresh;
+      image.ctx = null;
+      image.scaled = null;
+      ImageScaling.observe(image);
+    },
 
     repaint: function(image) {
       image.pending = false;
       HEAP32[image.pendingFlag >> 2] = 0;
-      var ctx = image.ctx;
       var surface = Page.surfaces[image.picture];
-      // A picture is opaque: where it covers the whole image there is nothing to clear.
-      if (!surface || surface.width < image.width || surface.height < image.height) {
-        ctx.clearRect(0, 0, image.width, image.height);
+      if (!surface || surface.shownBy !== image) {
+        var ctx = image.ctx || (image.ctx = image.element.getContext('2d'));
+        // A picture is opaque: where it covers the whole image there is nothing to clear.
+        if (!surface || surface.width < image.width || surface.height < image.height) {
+          ctx.clearRect(0, 0, image.width, image.height);
+        }
+        if (surface) ctx.drawImage(surface.canvas, 0, 0);
       }
-      if (surface) ctx.drawImage(surface.canvas, 0, 0);
+      ImageScaling.show(image);
     },
 
     // The name as the canvas's accessible name, the description in an element it is described by;
@@ -271,32 +361,16 @@ var CoordinatesPageLibrary = {
     canvas.height = height;
     var ctx = canvas.getContext('2d', {alpha: false});
     if (!ctx) return 0;
-    var s = {canvas: canvas, ctx: ctx, width: width, height: height, pixels: null,
-             canDraw: canDraw, fill: 0};
-    // The drawing state, as made and again once a lost context is restored (with its defaults).
-    var prepare = function() {
-      s.fill = 0;
-      ctx.fillStyle = '#000';
-      ctx.font = Page.font();
-      ctx.textBaseline = 'alphabetic';
-    };
-    prepare();
+    var s = {canvas: null, ctx: null, width: width, height: height, pixels: null,
+             canDraw: canDraw, fill: 0, font: '', shownBy: null, blank: true};
+    Page.bind(s, canvas, ctx);
     ctx.fillRect(0, 0, width, height);
-    // The program reads the flag itself instead of asking before each drawing call.
-    var update = function() {
-      if (s.canDraw) HEAP32[s.canDraw >> 2] = ctx.isContextLost && ctx.isContextLost() ? 0 : 1;
-    };
-    canvas.addEventListener('contextlost', update);
-    canvas.addEventListener('contextrestored', function() {
-      prepare();
-      update();
-    });
-    update();
     return Page.add(Page.surfaces, s);
   },
 
   coordinates_surface_free__deps: ['$Page'],
   coordinates_surface_free: function(surface) {
+    if (Page.surfaces[surface].shownBy) Page.release(Page.surfaces[surface].shownBy);
     Page.surfaces[surface].canDraw = 0;
     Page.surfaces[surface] = null;
   },
@@ -338,7 +412,8 @@ var CoordinatesPageLibrary = {
   coordinates_text_new__deps: ['$Page'],
   coordinates_text_new: function(utf8, length) {
     var texts = Page.texts || (Page.texts = []);
-    texts.push(UTF8ToString(utf8, length));
+    texts.push({string: UTF8ToString(utf8, length), font: null, width: 0, height: 0, ascent: 0,
+                fonts: null});
     return texts.length - 1;
   },
 
@@ -349,20 +424,19 @@ var CoordinatesPageLibrary = {
 
   coordinates_surface_text__deps: ['$Page'],
   coordinates_surface_text: function(surface, x, y, text, color, background) {
-    var s = Page.surfaces[surface], string = Page.texts[text];
-    Page.measure(s.ctx, string);
+    var s = Page.surfaces[surface], cell = Page.cell(s, text);
     Page.changed(s);
     Page.fill(s, background);
-    s.ctx.fillRect(x, y, Page.cellWidth, Page.cellHeight);
+    s.ctx.fillRect(x, y, cell.width, cell.height);
     Page.fill(s, color);
-    s.ctx.fillText(string, x, y + Page.cellAscent);
+    s.ctx.fillText(cell.string, x, y + cell.ascent);
   },
 
   coordinates_surface_text_extent__deps: ['$Page'],
   coordinates_surface_text_extent: function(surface, text, width, height) {
-    Page.measure(Page.surfaces[surface].ctx, Page.texts[text]);
-    HEAP32[width >> 2] = Page.cellWidth;
-    HEAP32[height >> 2] = Page.cellHeight;
+    var cell = Page.cell(Page.surfaces[surface], text);
+    HEAP32[width >> 2] = cell.width;
+    HEAP32[height >> 2] = cell.height;
   },
 
   coordinates_surface_pixel__deps: ['$Page'],
@@ -440,6 +514,8 @@ var CoordinatesPageLibrary = {
     var element = Page.controls[control];
     if (element.image) {
       element.description.remove();
+      ImageScaling.forget(element);
+      if (element.adopted) element.adopted.shownBy = null;
       element = element.element;
     }
     element.remove();
@@ -463,9 +539,12 @@ var CoordinatesPageLibrary = {
     var win = Page.windows[window].element;
     win.appendChild(element);
     win.appendChild(description);
-    return Page.add(Page.controls, {image: true, element: element, ctx: element.getContext('2d'),
-                                    width: width, height: height, description: description,
-                                    picture: 0, pending: false, pendingFlag: pendingFlag});
+    // The canvas's context is made once it is known whether it shows a picture drawn on it.
+    var image = {image: true, element: element, ctx: null, adopted: null, width: width,
+                 height: height, description: description, picture: 0, pending: false,
+                 pendingFlag: pendingFlag, scaled: null, observer: null};
+    ImageScaling.observe(image);
+    return Page.add(Page.controls, image);
   },
 
   coordinates_image_describe__deps: ['$Page'],
@@ -476,7 +555,12 @@ var CoordinatesPageLibrary = {
 
   coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
   coordinates_image_set_picture: function(image, surface) {
-    Page.controls[image].picture = surface;
+    var control = Page.controls[image];
+    if (control.picture != surface) {
+      Page.release(control);
+      control.picture = surface;
+      if (surface) Page.adopt(control, Page.surfaces[surface]);
+    }
     _coordinates_image_invalidate(image);
   },
 

@@ -1,12 +1,15 @@
 // The canvas back end's surface at the pixels its rules fix, in a real browser's canvas.
+#include <emscripten/emscripten.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Color.h"
 #include "web/WebSurface.h"
+#include "web/WebWindow.h"
 
 namespace {
 
@@ -188,6 +191,38 @@ TEST(WebSurface, PixelsReadBackShowTheLatestDrawing) {
   EXPECT_EQ(surface.Pixel(5, 5), clWhite);
   surface.Line({0, 5}, {10, 5}, kThin);
   EXPECT_EQ(surface.Pixel(5, 5), clRed);
+}
+
+// The colour of a pixel of the canvas the page shows for the image control.
+EM_JS(int, coordinates_test_shown_pixel, (int x, int y), {
+  var d = document.querySelector('.coordinates-image').getContext('2d').getImageData(x, y, 1, 1);
+  return d.data[0] | d.data[1] << 8 | d.data[2] << 16;
+});
+
+TColor ShownPixel(int x, int y) {
+  return coordinates_test_shown_pixel(x, y);
+}
+
+// Shown by an image of its size, a surface is drawn on the image's own canvas, what it held
+// before carried over; shown no more, it keeps its pixels on a canvas of its own again.
+TEST(WebSurface, ShownByAnImageItIsDrawnOnTheImagesCanvasAndKeepsItsPixelsAfterwards) {
+  WebWindow window({"window", {0, 0}, {405, 340}, {}});
+  std::unique_ptr<platform::Image> image = window.CreateImage({48, 31, 300, 200});
+  WebSurface surface({300, 200});
+  surface.Rectangle(0, 0, 300, 200, {clWhite, 1}, clWhite);
+  surface.Line({10, 10}, {20, 10}, kThin);
+  image->SetPicture(&surface);
+  EXPECT_EQ(ShownPixel(15, 10), clRed);
+  EXPECT_EQ(ShownPixel(15, 50), clWhite);
+  surface.Line({10, 50}, {20, 50}, kThin);
+  EXPECT_EQ(ShownPixel(15, 50), clRed);
+  EXPECT_EQ(surface.Pixel(15, 50), clRed);
+  image->SetPicture(nullptr);
+  surface.Line({10, 90}, {20, 90}, kThin);
+  EXPECT_EQ(surface.Pixel(15, 90), clRed);
+  EXPECT_EQ(surface.Pixel(15, 50), clRed);
+  EXPECT_EQ(surface.Pixel(15, 130), clWhite);
+  EXPECT_NE(ShownPixel(15, 90), clRed);
 }
 
 TEST(WebSurface, AnEmptySurfaceCannotBeDrawnOn) {

@@ -1,4 +1,5 @@
 """Headless Chromium through chromedriver, with the flags a test machine needs."""
+import math
 import os
 import shutil
 import tempfile
@@ -16,10 +17,12 @@ def chromium_path():
     raise RuntimeError("no chromium on PATH (Debian: apt-get install chromium chromium-driver)")
 
 
-def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None):
+def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None, zoom=1):
     """A fresh headless Chromium with a profile of its own; quit() removes the profile.
 
     mobile: (width, height, device pixel ratio) of a phone or tablet it emulates, touch included.
+    zoom: the browser's zoom of every page (Ctrl+plus and Ctrl+minus), kept in the profile as
+    Chromium keeps it: as a level, each level 1.2 times the one below.
     """
     profile = tempfile.mkdtemp(prefix="coordinates-chromium-")
     options = webdriver.ChromeOptions()
@@ -38,6 +41,9 @@ def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None):
         options.add_argument(f"--force-device-scale-factor={device_scale}")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
+    if zoom != 1:
+        options.add_experimental_option(
+            "prefs", {"partition": {"default_zoom_level": {"x": math.log(zoom) / math.log(1.2)}}})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
     driver = webdriver.Chrome(service=Service(driver_path), options=options)

@@ -1,0 +1,52 @@
+"""A press draws straight on the shown canvas and measures each distinct text once.
+
+No copy and no read-back: the canvas calls a press makes are counted.
+"""
+import unittest
+
+from harness.pictures import COMPUTER, MATHEMATICAL
+from webharness.case import PageCase
+
+# Counts the calls of the canvas API that a press must not need more of than it draws.
+COUNT_CALLS = """
+window.coordinatesCalls = {drawImage: 0, measureText: 0, getImageData: 0, putImageData: 0};
+Object.keys(window.coordinatesCalls).forEach(function(name) {
+  var call = CanvasRenderingContext2D.prototype[name];
+  CanvasRenderingContext2D.prototype[name] = function() {
+    ++window.coordinatesCalls[name];
+    return call.apply(this, arguments);
+  };
+});
+"""
+TAKE_CALLS = """
+var calls = Object.assign({}, window.coordinatesCalls);
+Object.keys(window.coordinatesCalls).forEach(function(name) { window.coordinatesCalls[name] = 0; });
+return calls;
+"""
+
+# Each press, and the texts it draws that no press before it drew, those beyond the surface's
+# edges too ("150" at x = 300, "300", "250" at y = 250).
+PRESSES = (
+    ("Button1", MATHEMATICAL, {"-150", "-100", "-50", "0", "50", "100", "150"}),
+    ("Button1", MATHEMATICAL, set()),
+    ("Button2", COMPUTER, {"200", "250", "300"}),
+    ("Button1", MATHEMATICAL, set()),
+    ("Button2", COMPUTER, set()),
+)
+
+
+class PressDrawingTest(PageCase):
+    def test_a_press_draws_on_the_shown_canvas_and_measures_only_texts_it_has_not_seen(self):
+        page = self.open()
+        page.script(COUNT_CALLS)
+        for step, (button, picture, new_texts) in enumerate(PRESSES):
+            with self.subTest(step=step, button=button):
+                page.click(button)
+                page.wait_picture(picture)
+                self.assertEqual(page.script(TAKE_CALLS), {
+                    "drawImage": 0, "measureText": len(new_texts), "getImageData": 0,
+                    "putImageData": 0})
+
+
+if __name__ == "__main__":
+    unittest.main()
