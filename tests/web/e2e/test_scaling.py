@@ -161,7 +161,7 @@ class ScalingCase(PageCase):
         return driver, page
 
     def quit(self, driver):
-        self._no_page_errors(driver)
+        self.no_page_errors(driver)
         driver.quit()
 
 

@@ -9,8 +9,9 @@ from webharness.browser import wait_for
 from webharness.case import PageCase
 from webharness.png import shot_from_png
 
-BREAK_CANVAS = ("HTMLCanvasElement.prototype.getContext = function() {"
-                " throw new TypeError('canvas blocked by the browser'); };")
+# Something the window needs as it is made, refused by the browser: a script error at start.
+BREAK_START = ("window.ResizeObserver = function() {"
+               " throw new TypeError('ResizeObserver blocked by the browser'); };")
 
 # How the start is broken (and the screenshot's name), and words the message must hold.
 CASES = (
@@ -38,7 +39,7 @@ class StartFailureTest(PageCase):
             Path(folder, "coordinates.wasm.js").unlink()
             url = Path(folder, "index.html").as_uri()
         else:
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": BREAK_CANVAS})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": BREAK_START})
         return driver, url
 
     def test_each_missing_part_gets_its_message_in_the_client_area(self):
