@@ -50,7 +50,8 @@ void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenSta
                           TColor brush) {
   QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   Painter().fillRect(area, ToQColor(brush));
-  if (pen.width <= 1) {
+  if (pen.width <= 0) return;
+  if (pen.width == 1) {
     // Four 1-pixel strips: Qt's outline of a rectangle that reaches past the surface's top-left
     // corner leaves out the far corner's pixel.
     QColor color = ToQColor(pen.color);

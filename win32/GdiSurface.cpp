@@ -80,8 +80,13 @@ void GdiSurface::SelectPen(const platform::PenState& pen) {
 void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
                            TColor brush) {
   if (!CanDraw()) return;
-  SelectPen(pen);
   SetDCBrushColor(dc_, ToColorRef(brush));
+  if (pen.width <= 0) {
+    // GDI's Rectangle without a pen leaves out the last row and column.
+    if (x2 > x1 && y2 > y1) PatBlt(dc_, x1, y1, x2 - x1, y2 - y1, PATCOPY);
+    return;
+  }
+  SelectPen(pen);
   ::Rectangle(dc_, x1, y1, x2, y2);
 }
 
