@@ -147,6 +147,10 @@ struct BrushFrameCase {
   int penWidth;
 };
 
+void PrintTo(const BrushFrameCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BrushColouredFrames : public testing::TestWithParam<BrushFrameCase> {};
 
 // A wide frame in the brush's colour, as the canvas draws it (stroked only where it can change a
