@@ -2,7 +2,6 @@
 #include "QtSurface.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 
 #include "QtColor.h"
 
@@ -21,6 +20,7 @@ bool QtSurface::CanDraw() {
   if (painter_.isActive()) return true;
   if (image_.isNull() || !painter_.begin(&image_)) return false;
   painter_.setFont(QApplication::font());
+  if (!metrics_) metrics_.emplace(painter_.font());
   return true;
 }
 
@@ -71,20 +71,31 @@ void QtSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
   painter_.drawLine(from.X, from.Y, to.X, to.Y);
 }
 
+const QtSurface::Cell& QtSurface::TextCell(std::string_view utf8) {
+  auto known = cells_.find(utf8);
+  if (known != cells_.end()) return known->second;
+  // Each distinct text is converted and measured once; a program that draws ever new texts starts
+  // afresh now and then.
+  constexpr std::size_t kMostTexts = 4096;
+  if (cells_.size() == kMostTexts) cells_.clear();
+  Cell cell;
+  cell.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  cell.advance = metrics_->horizontalAdvance(cell.text);
+  return cells_.emplace(std::string(utf8), std::move(cell)).first->second;
+}
+
 void QtSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  QPainter& painter = Painter();
-  QFontMetrics metrics(painter.font());
-  painter.fillRect(at.X, at.Y, metrics.horizontalAdvance(text), metrics.height(),
-                   ToQColor(background));
+  if (!CanDraw()) return;
+  QPainter& painter = painter_;
+  const Cell& cell = TextCell(utf8);
+  painter.fillRect(at.X, at.Y, cell.advance, metrics_->height(), ToQColor(background));
   painter.setPen(ToQColor(color));
-  painter.drawText(at.X, at.Y + metrics.ascent(), text);
+  painter.drawText(at.X, at.Y + metrics_->ascent(), cell.text);
 }
 
 TSize QtSurface::TextExtent(std::string_view utf8) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  QFontMetrics metrics(Painter().font());
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  if (!CanDraw()) return {};
+  return {TextCell(utf8).advance, metrics_->height()};
 }
 
 TColor QtSurface::Pixel(int x, int y) {

@@ -174,7 +174,14 @@ int main(int argc, char** argv) {
   }
 
   if (counting) {
-    CountedPresses(handlers, 5);  // warm-up: outside the counted functions' first calls too
+    for (int i = 0; i < 5; ++i) {  // warm-up, outside the counted functions
+      for (const Handler& handler : handlers) {
+        handler.ours();
+        ProcessPendingEvents();
+        handler.plain();
+        ProcessPendingEvents();
+      }
+    }
     CountedPresses(handlers, std::atoi(argv[2]));
     return 0;
   }
