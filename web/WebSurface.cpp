@@ -49,10 +49,7 @@ bool WebSurface::CanDraw() {
 
 void WebSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
                            TColor brush) {
-  // The page draws no frame for a 1-pixel one in the brush's colour.
-  const bool framed = pen.width > 0;
-  coordinates_surface_rectangle(handle_, x1, y1, x2, y2, framed ? pen.color : brush,
-                                framed ? pen.width : 1, brush);
+  coordinates_surface_rectangle(handle_, x1, y1, x2, y2, pen.color, pen.width, brush);
 }
 
 void WebSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
