@@ -35,20 +35,20 @@ def press_report(command, env, name):
     return json.loads(lines[-1])
 
 
-def press_rows(table, report, heading, raw_name, raw_short):
+def press_rows(table, report, heading, floor_name, floor_short, goal):
     # One entry per repetition: the mean time per press of each side in that repetition.
     times = {}
     for run in report["presses"]:
         times.setdefault((run["handler"], "ours"), []).append(run["ours_us"])
-        times.setdefault((run["handler"], "raw"), []).append(run["raw_us"])
+        times.setdefault((run["handler"], "plain"), []).append(run["plain_us"])
     table.heading(heading)
     for handler in ("Button1Click", "Button2Click"):
         table.figure(f"{handler}, our layer", times[(handler, "ours")])
-        table.figure(f"{handler}, {raw_name}", times[(handler, "raw")])
+        table.figure(f"{handler}, {floor_name}", times[(handler, "plain")])
     for handler in ("Button1Click", "Button2Click"):
         # Both sides of one repetition took turns press by press: compare them pairwise.
-        ratio = paired_ratio(times[(handler, "ours")], times[(handler, "raw")])
-        table.ratio(f"press-to-picture {handler} vs {raw_short}", ratio, goal=1.05)
+        ratio = paired_ratio(times[(handler, "ours")], times[(handler, "plain")])
+        table.ratio(f"press-to-picture {handler} vs {floor_short}", ratio, goal=goal)
 
 
 def press_to_picture(build, table, repetitions, seconds):
@@ -56,8 +56,48 @@ def press_to_picture(build, table, repetitions, seconds):
     report = press_report(command, dict(os.environ, QT_QPA_PLATFORM="offscreen"), "press_bench")
     press_rows(table, report,
                "press to picture (whole handler, repaint request included), \u00b5s per press",
-               "raw QPainter on a QImage", "raw QPainter")
+               "plain QPainter on a QImage", "plain QPainter", goal=1.02)
     return report["context"]
+
+
+def callgrind_inclusive(command, functions, env, timeout):
+    """Instructions callgrind counts inside each of the functions (inclusive), by name."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "callgrind.out")
+        toggles = [f"--toggle-collect=*{name}(*" for name in functions]
+        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                        f"--callgrind-out-file={out}", *toggles, *command], env=env, check=True,
+                       capture_output=True, timeout=timeout)
+        text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out],
+                              capture_output=True, text=True, check=True).stdout
+    counts = {}
+    for line in text.splitlines():
+        for name in functions:
+            if re.search(rf"[:\s]{name}\(", line):
+                counts[name] = int(line.split()[0].replace(",", ""))
+    missing = [name for name in functions if name not in counts]
+    if missing:
+        raise RuntimeError(f"callgrind counted nothing in {', '.join(missing)}")
+    return counts
+
+
+def press_instructions(build, table, presses):
+    """Instructions per press of each side, counted by callgrind: exact, whatever the machine
+    does meanwhile."""
+    table.heading("press to picture, instructions per press (callgrind; the same pairs of presses)")
+    if not shutil.which("valgrind"):
+        table.row("plain QPainter comparison", "NOT MEASURED: no valgrind")
+        return
+    names = ["OursButton1Click", "PlainButton1Click", "OursButton2Click", "PlainButton2Click"]
+    counts = callgrind_inclusive(
+        [os.path.join(build, "bench", "press_bench"), "--count", str(presses)], names,
+        dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=600)
+    for handler in ("Button1Click", "Button2Click"):
+        ours, plain = counts["Ours" + handler] / presses, counts["Plain" + handler] / presses
+        table.row(f"{handler}, our layer", f"{ours:,.0f}")
+        table.row(f"{handler}, plain QPainter", f"{plain:,.0f}")
+        table.ratio(f"press-to-picture {handler} vs plain QPainter, instructions", ours / plain,
+                    goal=1.02)
 
 
 def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
@@ -67,7 +107,7 @@ def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
     exe = os.path.join(windows_build or "", "bench", "press_bench_gdi.exe")
     if not windows_build or not os.path.isfile(exe) or not shutil.which("wine"):
         table.heading(heading)
-        table.row("raw GDI comparison", "NOT MEASURED: no Windows build")
+        table.row("plain GDI comparison", "NOT MEASURED: no Windows build")
         return
     prefix = os.path.abspath(os.path.join(windows_build, "wineprefix"))
     with virtual_display() as env:
@@ -78,7 +118,7 @@ def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
         finally:
             subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix),
                            capture_output=True)
-    press_rows(table, report, heading, "raw GDI on a DIB section", "raw GDI")
+    press_rows(table, report, heading, "plain GDI on a DIB section", "plain GDI", goal=1.03)
 
 
 # --- start-up and memory ------------------------------------------------------------------------
@@ -140,6 +180,12 @@ def startup_and_memory(build, table, runs, warmups):
                     "painted_ms")
     table.ratio("start-up coordinates vs bare Qt window",
                 startup_ratio(samples, "painted_ms", "coordinates", "bare Qt window"), goal=1.10)
+    startup_figures(table, samples,
+                    "start-up to the final picture (process start to the window's last change), ms",
+                    "final_ms")
+    table.ratio("start-up to the final picture coordinates vs bare Qt window (default set before "
+                "show)", startup_ratio(samples, "final_ms", "coordinates", "bare Qt window"),
+                goal=1.01)
     table.ratio("start-up bare Qt window vs bare Xlib window (the toolkit's own cost)",
                 startup_ratio(samples, "painted_ms", "bare Qt window", "bare Xlib window"))
     startup_figures(table, samples,
@@ -266,33 +312,41 @@ def sizes(build, windows_build, table):
 # --- scale --------------------------------------------------------------------------------------
 
 
-def scale(build, table, runs):
+def scale(build, table, runs, quick):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    program = os.path.join(build, "bench", "scale_bench")
     results = []
     for _ in range(runs):
-        out = subprocess.run([os.path.join(build, "bench", "scale_bench")], env=env,
-                             capture_output=True, text=True, check=True, timeout=300).stdout
+        out = subprocess.run([program], env=env, capture_output=True, text=True, check=True,
+                             timeout=300).stdout
         results.append(json.loads(out))
-    presses = results[0]["presses"]
+    presses, block = results[0]["presses"], results[0]["block"]
     table.heading(f"scale: {presses:,} presses in a row, alternating the buttons "
                   "(click on the native button + repaint)")
-    table.figure("first thousand, \u00b5s per press (median)",
-                 [r["median_us"][0] for r in results])
-    table.figure("last thousand, \u00b5s per press (median)",
-                 [r["median_us"][-1] for r in results])
+    if quick or not shutil.which("valgrind"):
+        table.row("instructions per press", "NOT MEASURED: " +
+                  ("--quick" if quick else "no valgrind"))
+    else:
+        # The two presses ending the first thousand, and the two ending the tenth.
+        first, last = "PressesEndingTheFirstThousand", "PressesEndingTheTenthThousand"
+        counts = callgrind_inclusive([program], [first, last], env, timeout=900)
+        table.row(f"instructions per press, presses {block - 1:,}-{block:,}",
+                  f"{counts[first] / 2:,.0f}")
+        table.row(f"instructions per press, presses {presses - 1:,}-{presses:,}",
+                  f"{counts[last] / 2:,.0f}")
+        ratio = counts[last] / counts[first]
+        verdict = "met" if abs(ratio - 1) <= 0.005 else "MISSED"
+        table.note(f"scale instructions per press, {presses:,}th vs {block:,}th: {ratio:.4f}  "
+                   f"(goal 1.000 \u00b1 0.005: {verdict})")
     table.figure("heap in use after the first thousand, KiB", [r["heap_kib"][0] for r in results])
     table.figure("heap in use after the last thousand, KiB", [r["heap_kib"][-1] for r in results])
     table.figure("resident set after the last thousand, MiB",
                  [r["rss_kib"][-1] / 1024 for r in results])
-    table.ratio("scale last vs first thousand, time per press",
-                paired_ratio([r["median_us"][-1] for r in results],
-                             [r["median_us"][0] for r in results]),
-                goal=1.10)
     # A leak costs at least one heap block (16 bytes or more) per leaking press.
     growth = statistics.median((r["heap_kib"][-1] - r["heap_kib"][0]) * 1024 for r in results)
-    per_press = growth / (presses - results[0]["block"])
+    per_press = growth / (presses - block)
     verdict = "met" if per_press < 1 else "MISSED"
-    table.note(f"scale heap growth over the last {presses - results[0]['block']:,} presses: "
+    table.note(f"scale heap growth over the last {presses - block:,} presses: "
                f"{growth / 1024:+.1f} KiB, {per_press:.2f} bytes per press "
                f"(goal: under 1 byte per press: {verdict})")
 
@@ -326,6 +380,7 @@ def main():
     table = Table()
     context = press_to_picture(args.build, table, repetitions=3 if quick else 20,
                                seconds=0.02 if quick else 0.2)
+    press_instructions(args.build, table, presses=5 if quick else 50)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     press_to_picture_gdi(root, args.windows_build, table, repetitions=2 if quick else 10,
                          seconds=0.05 if quick else 0.2)
@@ -334,7 +389,7 @@ def main():
     startup_under_wine(root, args.build, args.windows_build, table,
                        runs=2 if quick else args.wine_runs, warmups=1 if quick else 2)
     sizes(args.build, args.windows_build, table)
-    scale(args.build, table, runs=1 if quick else 5)
+    scale(args.build, table, runs=1 if quick else 3, quick=quick)
     table.heading(machine(context))
     table.print()
     return 0

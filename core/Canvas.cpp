@@ -2,6 +2,7 @@
 #include "Canvas.h"
 
 #include "Exception.h"
+#include "FrameRule.h"
 
 TCanvas::TCanvas(std::unique_ptr<platform::Surface> surface, std::function<void()> onChange)
     : surface_(std::move(surface)), onChange_(std::move(onChange)), labels_(surface_->Size()) {}
@@ -12,7 +13,7 @@ platform::Surface& TCanvas::DrawingSurface() {
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  DrawingSurface().Rectangle(X1, Y1, X2, Y2, PenState(), Brush.Color);
+  DrawRectangle(DrawingSurface(), X1, Y1, X2, Y2, PenState(), Brush.Color);
   labels_.Filled(X1, Y1, X2, Y2);
   if (onChange_) onChange_();
 }

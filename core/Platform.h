@@ -15,7 +15,7 @@ namespace platform {
 
 struct PenState {
   TColor color = clBlack;
-  int width = 1;  // pixels; wider than 1 means round ends and joins
+  int width = 1;  // pixels; wider than 1 means round ends and joins; 0, in the brush colour: none
 };
 
 // A fixed-size opaque raster in the screen's colour layout, black when created.

@@ -25,6 +25,7 @@ bool QtSurface::CanDraw() {
 QPainter& QtSurface::Painter() {
   if (!painter_.isActive() && !image_.isNull() && painter_.begin(&image_)) {
     painter_.setFont(PictureFont());
+    if (!metrics_) metrics_.emplace(painter_.font());
   }
   return painter_;
 }
@@ -50,7 +51,8 @@ void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenSta
                           TColor brush) {
   QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   Painter().fillRect(area, ToQColor(brush));
-  if (pen.width <= 1) {
+  if (pen.width <= 0) return;
+  if (pen.width == 1) {
     // Four 1-pixel strips: Qt's outline of a rectangle that reaches past the surface's top-left
     // corner leaves out the far corner's pixel.
     QColor color = ToQColor(pen.color);
@@ -70,20 +72,32 @@ void QtSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
   painter_.drawLine(from.X, from.Y, to.X, to.Y);
 }
 
+const QtSurface::Cell& QtSurface::TextCell(std::string_view utf8) {
+  auto known = cells_.find(utf8);
+  if (known != cells_.end()) return known->second;
+  // Each distinct text is converted and measured once; a program that draws ever new texts starts
+  // afresh now and then.
+  constexpr std::size_t kMostTexts = 4096;
+  if (cells_.size() == kMostTexts) cells_.clear();
+  Cell cell;
+  cell.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  cell.advance = metrics_->horizontalAdvance(cell.text);
+  return cells_.emplace(std::string(utf8), std::move(cell)).first->second;
+}
+
 void QtSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  if (!CanDraw()) return;
   QPainter& painter = Painter();
-  QFontMetrics metrics(painter.font());
-  painter.fillRect(at.X, at.Y, metrics.horizontalAdvance(text), metrics.height(),
-                   ToQColor(background));
+  const Cell& cell = TextCell(utf8);
+  painter.fillRect(at.X, at.Y, cell.advance, metrics_->height(), ToQColor(background));
   painter.setPen(ToQColor(color));
-  painter.drawText(at.X, at.Y + metrics.ascent(), text);
+  painter.drawText(at.X, at.Y + metrics_->ascent(), cell.text);
 }
 
 TSize QtSurface::TextExtent(std::string_view utf8) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  QFontMetrics metrics(Painter().font());
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  if (!CanDraw()) return {};
+  Painter();  // opens the painter and with it the font's metrics
+  return {TextCell(utf8).advance, metrics_->height()};
 }
 
 TColor QtSurface::Pixel(int x, int y) {

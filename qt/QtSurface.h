@@ -1,8 +1,15 @@
 // The Qt drawing surface.
 #pragma once
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/Platform.h"
 
@@ -28,6 +35,18 @@ class QtSurface : public platform::Surface {
  private:
   QPainter& Painter();
   void SetPen(const platform::PenState& pen);
+  // A text as Qt holds it, with its advance width in the surface's font, which never changes.
+  struct Cell {
+    QString text;
+    int advance = 0;
+  };
+  const Cell& TextCell(std::string_view utf8);
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
 
   QImage image_;
   QPainter painter_;
@@ -36,4 +55,6 @@ class QtSurface : public platform::Surface {
   QPen pen_;
   platform::PenState penState_;
   bool hasPen_ = false;
+  std::optional<QFontMetrics> metrics_;
+  std::unordered_map<std::string, Cell, TextHash, std::equal_to<>> cells_;
 };

@@ -47,6 +47,9 @@ std::unique_ptr<platform::Image> QtWindow::CreateImage(const TBounds& bounds) {
 }
 
 void QtWindow::Show() {
+  // The first button is the default one before the window first paints, so that the first paint
+  // is the window's final picture; the focus itself comes when the window is activated.
+  if (firstButton_) static_cast<QtButton*>(firstButton_.data())->setDefault(true);
   widget_->show();
   if (firstButton_ && !widget_->focusWidget()) firstButton_->setFocus();
 }

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${JOBS:-$(nproc)}
 
-"$root/scripts/install-deps.sh" linux bench
+"$root/scripts/install-deps.sh" linux bench bench-profiling
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" >/dev/null
 

@@ -79,8 +79,13 @@ void GdiSurface::SelectPen(const platform::PenState& pen) {
 void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
                            TColor brush) {
   if (!CanDraw()) return;
-  SelectPen(pen);
   SetDCBrushColor(dc_, ToColorRef(brush));
+  if (pen.width <= 0) {
+    // GDI's Rectangle without a pen leaves out the last row and column.
+    if (x2 > x1 && y2 > y1) PatBlt(dc_, x1, y1, x2 - x1, y2 - y1, PATCOPY);
+    return;
+  }
+  SelectPen(pen);
   ::Rectangle(dc_, x1, y1, x2, y2);
 }
 
@@ -91,17 +96,32 @@ void GdiSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
   LineTo(dc_, to.X, to.Y);
 }
 
+const std::wstring& GdiSurface::Wide(std::string_view utf8) {
+  auto known = wide_.find(utf8);
+  if (known != wide_.end()) return known->second;
+  // A program that draws ever new texts starts afresh now and then.
+  constexpr std::size_t kMostTexts = 4096;
+  if (wide_.size() == kMostTexts) wide_.clear();
+  return wide_.emplace(std::string(utf8), ToUtf16(utf8)).first->second;
+}
+
+void GdiSurface::SetTextColours(TColor color, TColor background) {
+  if (color != textColor_) SetTextColor(dc_, ToColorRef(color));
+  if (background != textBackground_) SetBkColor(dc_, ToColorRef(background));
+  textColor_ = color;
+  textBackground_ = background;
+}
+
 void GdiSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
   if (!CanDraw()) return;
-  std::wstring text = ToUtf16(utf8);
-  SetTextColor(dc_, ToColorRef(color));
-  SetBkColor(dc_, ToColorRef(background));
+  const std::wstring& text = Wide(utf8);
+  SetTextColours(color, background);
   TextOutW(dc_, at.X, at.Y, text.c_str(), static_cast<int>(text.size()));
 }
 
 TSize GdiSurface::TextExtent(std::string_view utf8) {
   if (!CanDraw()) return {};
-  std::wstring text = ToUtf16(utf8);
+  const std::wstring& text = Wide(utf8);
   SIZE extent{};
   GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
   return {static_cast<int>(extent.cx), static_cast<int>(extent.cy)};

@@ -1,6 +1,11 @@
 // The GDI drawing surface.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "WinApi.h"
 #include "core/Platform.h"
 
@@ -31,6 +36,15 @@ class GdiSurface : public platform::Surface {
  private:
   void OpenDc();
   void SelectPen(const platform::PenState& pen);
+  void SetTextColours(TColor color, TColor background);
+  // A text as GDI takes it; each distinct text is converted once.
+  const std::wstring& Wide(std::string_view utf8);
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
 
   TSize size_;
   BITMAPINFO info_{};
@@ -43,4 +57,8 @@ class GdiSurface : public platform::Surface {
   HGDIOBJ originalBitmap_ = nullptr;
   HGDIOBJ originalFont_ = nullptr;
   HGDIOBJ originalPen_ = nullptr;
+  // The text colours last set in the DC; a colour never set is -1.
+  TColor textColor_ = -1;
+  TColor textBackground_ = -1;
+  std::unordered_map<std::string, std::wstring, TextHash, std::equal_to<>> wide_;
 };

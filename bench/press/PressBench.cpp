@@ -1,12 +1,15 @@
 // Press to picture: one whole Button1Click or Button2Click on the live form's Image1 canvas,
-// repaint requests included, against the same picture drawn straight with the toolkit on an image
-// of the same size and layout, in the same font (RawPicture). The two sides take turns press by
-// press, either going first in turn, so that whatever the machine does meanwhile hits both alike.
-// The picture is read back inside the measured time on both sides; the repaint itself happens
-// between presses, outside it, on both sides. Prints one JSON line: per handler and repetition,
-// the mean time per press of each side.
+// repaint requests included, against the same picture drawn as a plain program of the toolkit
+// draws it, on an image of the same size in the same font (PlainPicture). The two sides take turns
+// press by press, either going first in turn, so that whatever the machine does meanwhile hits both
+// alike. The picture is read back inside the measured time on both sides; the repaint itself
+// happens between presses, outside it, on both sides. Prints one JSON line: per handler and
+// repetition, the mean time per press of each side.
 //
 // press_bench [REPETITIONS [SECONDS_PER_REPETITION]]
+// press_bench --count PRESSES: no timing; PRESSES presses of each side and handler, each through a
+// function of its own (OursButton1Click, PlainButton1Click, ...), whose instructions callgrind
+// counts (bench/run.py: --toggle-collect on each).
 
 #include <chrono>
 #include <cstdio>
@@ -14,13 +17,13 @@
 #include <functional>
 #include <string>
 
-#include "RawPicture.h"
+#include "PlainPicture.h"
 #include "bench/common/LiveForm.h"
 
 namespace {
 
-constexpr int kWidth = layout::kImage.width;
-constexpr int kHeight = layout::kImage.height;
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
 
 // Pixels at fixed places (axis, label cell, corner), read back after each press.
 struct Place {
@@ -42,7 +45,7 @@ using Press = std::function<unsigned()>;  // draws one whole picture and reads i
 struct Handler {
   const char* name;
   Press ours;
-  Press raw;
+  Press plain;
 };
 
 volatile unsigned sink = 0;  // keeps the read-back pixels alive
@@ -58,39 +61,39 @@ double Seconds(const Press& press) {
 
 struct PairTimes {
   double oursMicroseconds;
-  double rawMicroseconds;
+  double plainMicroseconds;
 };
 
 // Presses both sides in turns for about `seconds` in all (ten times each at least); the mean
 // time per press of each.
 PairTimes MeasurePair(const Handler& handler, double seconds) {
   double oursSeconds = 0;
-  double rawSeconds = 0;
+  double plainSeconds = 0;
   long presses = 0;
-  for (bool oursFirst = true; oursSeconds + rawSeconds < seconds || presses < 10;
+  for (bool oursFirst = true; oursSeconds + plainSeconds < seconds || presses < 10;
        oursFirst = !oursFirst) {
     if (oursFirst) {
       oursSeconds += Seconds(handler.ours);
-      rawSeconds += Seconds(handler.raw);
+      plainSeconds += Seconds(handler.plain);
     } else {
-      rawSeconds += Seconds(handler.raw);
+      plainSeconds += Seconds(handler.plain);
       oursSeconds += Seconds(handler.ours);
     }
     ++presses;
   }
   const auto count = static_cast<double>(presses);
-  return {oursSeconds * 1e6 / count, rawSeconds * 1e6 / count};
+  return {oursSeconds * 1e6 / count, plainSeconds * 1e6 / count};
 }
 
 // The comparison only means something while both sides draw the very same pixels.
-bool SamePicture(const char* name, platform::Surface& ours, RawPicture& raw) {
+bool SamePicture(const char* name, platform::Surface& ours, PlainPicture& plain) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const TColor our = ours.Pixel(x, y);
-      const TColor their = raw.Pixel(x, y);
+      const TColor their = plain.Pixel(x, y);
       if (our != their) {
-        std::fprintf(stderr, "%s: at (%d, %d) our picture has %06X, the raw one %06X\n", name, x, y,
-                     static_cast<unsigned>(our), static_cast<unsigned>(their));
+        std::fprintf(stderr, "%s: at (%d, %d) our picture has %06X, the plain one %06X\n", name, x,
+                     y, static_cast<unsigned>(our), static_cast<unsigned>(their));
         return false;
       }
     }
@@ -98,23 +101,52 @@ bool SamePicture(const char* name, platform::Surface& ours, RawPicture& raw) {
   return true;
 }
 
+// Kept apart, not merged with their twins, not inlined: callgrind finds each by its name.
+[[gnu::noipa]] unsigned OursButton1Click(const Press& press) {
+  return press();
+}
+[[gnu::noipa]] unsigned PlainButton1Click(const Press& press) {
+  return press();
+}
+[[gnu::noipa]] unsigned OursButton2Click(const Press& press) {
+  return press();
+}
+[[gnu::noipa]] unsigned PlainButton2Click(const Press& press) {
+  return press();
+}
+
+// Presses each side of each handler in turn, with the repaint between presses, as timed.
+void CountedPresses(const Handler handlers[2], int presses) {
+  for (int i = 0; i < presses; ++i) {
+    sink = sink + OursButton1Click(handlers[0].ours);
+    ProcessPendingEvents();
+    sink = sink + PlainButton1Click(handlers[0].plain);
+    ProcessPendingEvents();
+    sink = sink + OursButton2Click(handlers[1].ours);
+    ProcessPendingEvents();
+    sink = sink + PlainButton2Click(handlers[1].plain);
+    ProcessPendingEvents();
+  }
+}
+
 std::string Entry(const char* handler, PairTimes times) {
   char entry[200];
-  std::snprintf(entry, sizeof entry, "{\"handler\": \"%s\", \"ours_us\": %.3f, \"raw_us\": %.3f}",
-                handler, times.oursMicroseconds, times.rawMicroseconds);
+  std::snprintf(entry, sizeof entry, "{\"handler\": \"%s\", \"ours_us\": %.3f, \"plain_us\": %.3f}",
+                handler, times.oursMicroseconds, times.plainMicroseconds);
   return entry;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 10;
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 0.2;
+  const bool counting = argc > 2 && std::string(argv[1]) == "--count";
+  const int repetitions = argc > 1 && !counting ? std::atoi(argv[1]) : 10;
+  const double seconds = argc > 2 && !counting ? std::atof(argv[2]) : 0.2;
 
   LiveForm live;
   TForm1& form = live.Form();
   platform::Surface& ours = form.Image1->Canvas().Surface();
-  RawPicture raw;
+  PlainPicture plain;
   ProcessPendingEvents();
 
   const auto ourPress = [&](void (TForm1::*click)(TObject*)) -> Press {
@@ -123,25 +155,36 @@ int main(int argc, char** argv) {
       return ReadBack(ours);
     };
   };
-  const auto rawPress = [&](void (RawPicture::*draw)()) -> Press {
-    return [&raw, draw] {
-      (raw.*draw)();
-      return ReadBack(raw);
+  const auto plainPress = [&](void (PlainPicture::*draw)()) -> Press {
+    return [&plain, draw] {
+      (plain.*draw)();
+      return ReadBack(plain);
     };
   };
   const Handler handlers[] = {
-      {"Button1Click", ourPress(&TForm1::Button1Click), rawPress(&RawPicture::DrawMathematical)},
-      {"Button2Click", ourPress(&TForm1::Button2Click), rawPress(&RawPicture::DrawComputer)},
+      {"Button1Click", ourPress(&TForm1::Button1Click),
+       plainPress(&PlainPicture::DrawMathematical)},
+      {"Button2Click", ourPress(&TForm1::Button2Click), plainPress(&PlainPicture::DrawComputer)},
   };
 
-  // Past the first press the canvas keeps its 3-pixel pen, as the raw side always has it.
-  for (int i = 0; i < 2; ++i) handlers[1].ours();
   for (const Handler& handler : handlers) {
     handler.ours();
-    handler.raw();
-    if (!SamePicture(handler.name, ours, raw)) return 1;
+    handler.plain();
+    if (!SamePicture(handler.name, ours, plain)) return 1;
   }
 
+  if (counting) {
+    for (int i = 0; i < 5; ++i) {  // warm-up, outside the counted functions
+      for (const Handler& handler : handlers) {
+        handler.ours();
+        ProcessPendingEvents();
+        handler.plain();
+        ProcessPendingEvents();
+      }
+    }
+    CountedPresses(handlers, std::atoi(argv[2]));
+    return 0;
+  }
   for (const Handler& handler : handlers) MeasurePair(handler, 0.2);  // warm-up
   std::string entries;
   for (int repetition = 0; repetition < repetitions; ++repetition) {
@@ -153,6 +196,6 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("{\"context\": {\"toolkit\": \"%s\", \"font\": \"%s\"}, \"presses\": [%s]}\n",
-              raw.Toolkit().c_str(), raw.FontName().c_str(), entries.c_str());
+              plain.Toolkit().c_str(), plain.FontName().c_str(), entries.c_str());
   return 0;
 }

@@ -1,13 +1,14 @@
 // Scale: 10,000 presses in a row, alternating the two buttons, each a real click on the native
-// button followed by the repaint it asks for. Prints, as one JSON line, the median time per press
-// of each thousand and the heap in use and the resident set after each thousand.
+// button followed by the repaint it asks for. Prints, as one JSON line, the heap in use and the
+// resident set after each thousand. The pair of presses that ends the first thousand and the pair
+// that ends the tenth go through functions of their own, so that callgrind can count their
+// instructions alone (--toggle-collect, see bench/run.py): a press costs the same to the
+// instruction when nothing grows with the presses, however busy the machine.
 
 #include <malloc.h>
 
 #include <QApplication>
 #include <QPushButton>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,9 +31,20 @@ QPushButton* NativeButton(const TButton& button) {
   return nullptr;
 }
 
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + std::ssize(values) / 2, values.end());
-  return values[values.size() / 2];
+void Press(QPushButton* button) {
+  button->click();
+  ProcessPendingEvents();
+}
+
+// Kept apart, not merged with its twin, not inlined: callgrind finds each by its name.
+[[gnu::noipa]] void PressesEndingTheFirstThousand(QPushButton* first, QPushButton* second) {
+  Press(first);
+  Press(second);
+}
+
+[[gnu::noipa]] void PressesEndingTheTenthThousand(QPushButton* first, QPushButton* second) {
+  Press(first);
+  Press(second);
 }
 
 std::string JsonList(const std::vector<double>& values) {
@@ -54,30 +66,26 @@ int main() {
     return 1;
   }
 
-  std::vector<double> medianMicroseconds, heapKiB, residentKiB;
-  std::vector<double> block;
-  block.reserve(kBlock);
-  for (int press = 0; press < kPresses; ++press) {
-    const auto start = std::chrono::steady_clock::now();
-    buttons[press % 2]->click();
-    ProcessPendingEvents();
-    const auto stop = std::chrono::steady_clock::now();
-    block.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    if (block.size() == kBlock) {
-      medianMicroseconds.push_back(Median(block));
+  std::vector<double> heapKiB, residentKiB;
+  for (int press = 0; press < kPresses; press += 2) {
+    if (press + 2 == kBlock) {
+      PressesEndingTheFirstThousand(buttons[0], buttons[1]);
+    } else if (press + 2 == kPresses) {
+      PressesEndingTheTenthThousand(buttons[0], buttons[1]);
+    } else {
+      Press(buttons[0]);
+      Press(buttons[1]);
+    }
+    if ((press + 2) % kBlock == 0) {
       heapKiB.push_back(static_cast<double>(mallinfo2().uordblks) / 1024.0);
       residentKiB.push_back(static_cast<double>(StatusKiB("self", "VmRSS")));
-      block.clear();
     }
   }
   if (!live.Form().Image1->HasPicture()) {
     std::fprintf(stderr, "scale_bench: the presses drew no picture\n");
     return 1;
   }
-  std::printf(
-      "{\"presses\": %d, \"block\": %d, \"median_us\": %s, \"heap_kib\": %s, "
-      "\"rss_kib\": %s}\n",
-      kPresses, kBlock, JsonList(medianMicroseconds).c_str(), JsonList(heapKiB).c_str(),
-      JsonList(residentKiB).c_str());
+  std::printf("{\"presses\": %d, \"block\": %d, \"heap_kib\": %s, \"rss_kib\": %s}\n", kPresses,
+              kBlock, JsonList(heapKiB).c_str(), JsonList(residentKiB).c_str());
   return 0;
 }

@@ -1,5 +1,6 @@
 // The floor for start-up and memory: the program's window with its three controls in the same
-// places, written straight against Qt Widgets. The image control has no picture yet, as at start.
+// places, written straight against Qt Widgets, the first button the default one before it shows.
+// The image control has no picture yet, as at start.
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   Place(button1, layout::kButton1);
   QPushButton button2(QString::fromUtf8("Компьютерная система координат"), &window);
   Place(button2, layout::kButton2);
+  button1.setDefault(true);
   window.show();
   button1.setFocus();
   return app.exec();

@@ -1,11 +1,13 @@
 // Start-up to a painted window, measured from outside the program. Starts PROGRAM (with the
 // arguments given after it, e.g. a program under wine-run.sh), waits through X until its 405 x 340
-// top-level window is mapped and painted with both buttons showing, reads the program's peak
+// top-level window is mapped and painted with both buttons showing, watches its picture for a
+// quarter second for the time of the last change (its final picture), reads the program's peak
 // resident set a moment later, then closes the window as the window manager's close button does and
 // waits for the program to end. Prints one JSON line; ends with code 1 when a step does not happen
 // in time.
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -113,6 +115,35 @@ bool WaitForPaint(Display* display, Window window, Child& child, Clock::time_poi
   return false;
 }
 
+// The client area's pixels as X has them; empty when they cannot be read.
+std::vector<char> Picture(Display* display, Window window) {
+  XImage* image = XGetImage(display, window, 0, 0, layout::kClientWidth, layout::kClientHeight,
+                            AllPlanes, ZPixmap);
+  if (!image) return {};
+  std::vector<char> pixels(image->data,
+                           image->data + static_cast<long>(image->bytes_per_line) * image->height);
+  XDestroyImage(image);
+  return pixels;
+}
+
+// When the window's picture last changed before `until`, watched from the first painted one: the
+// time of its final picture.
+Clock::time_point LastChange(Display* display, Window window, Clock::time_point painted,
+                             Clock::time_point until) {
+  Clock::time_point last = painted;
+  std::vector<char> seen = Picture(display, window);
+  while (Clock::now() < until) {
+    std::vector<char> now = Picture(display, window);
+    const Clock::time_point at = Clock::now();
+    if (!now.empty() && now != seen) {
+      last = at;
+      seen = std::move(now);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  return last;
+}
+
 void AskToClose(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -165,8 +196,9 @@ int main(int argc, char** argv) {
   }
   const Clock::time_point painted = Clock::now();
 
-  // Once the window is up: what the program holds after the first paint has settled.
-  std::this_thread::sleep_for(milliseconds(250));
+  // Once the window is up: its final picture, and what the program holds after the first paint
+  // has settled.
+  const Clock::time_point final = LastChange(display, window, painted, painted + milliseconds(250));
   const long peakKiB = StatusKiB(std::to_string(child.Pid()), "VmHWM");
   const long residentKiB = StatusKiB(std::to_string(child.Pid()), "VmRSS");
 
@@ -179,9 +211,10 @@ int main(int argc, char** argv) {
   XCloseDisplay(display);
 
   std::printf(
-      "{\"mapped_ms\": %.3f, \"painted_ms\": %.3f, \"peak_rss_kib\": %ld, \"rss_kib\": %ld, "
+      "{\"mapped_ms\": %.3f, \"painted_ms\": %.3f, \"final_ms\": %.3f, \"peak_rss_kib\": %ld, "
+      "\"rss_kib\": %ld, "
       "\"close_ms\": %.3f, \"cpu_ms\": %.3f, \"exit_code\": %d}\n",
-      Ms(start, mapped), Ms(start, painted), peakKiB, residentKiB, Ms(closing, ended),
-      child.CpuMs(), child.ExitCode());
+      Ms(start, mapped), Ms(start, painted), Ms(start, final), peakKiB, residentKiB,
+      Ms(closing, ended), child.CpuMs(), child.ExitCode());
   return 0;
 }

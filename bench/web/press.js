@@ -1,32 +1,24 @@
 // Press to picture in one page: a click on the program's button until its picture is on the
-// page's canvas and read back, against a click on a button that draws the same picture straight
-// with the canvas 2D API.
+// page's canvas and read back, against a click on a button that draws the same picture as a plain
+// canvas 2D program does (plain.js).
 'use strict';
 
 var PressBench = (function() {
-  // The straight side as a press too: a button of its own whose click draws the picture and asks
-  // for the repaint once the click has been handled, as the program's button does.
-  function rawSide(font, draw) {
-    var surface = document.createElement('canvas');
-    surface.width = 300;
-    surface.height = 200;
-    var ctx = surface.getContext('2d', {alpha: false});
-    ctx.font = font;
+  // The plain side as a press too: a button of its own whose click draws the picture straight
+  // on a canvas on the page, which the browser shows once the click has been handled.
+  function plainSide(font, draw) {
     var shown = document.createElement('canvas');
     shown.width = 300;
     shown.height = 200;
-    shown.style.imageRendering = 'pixelated';
     document.body.appendChild(shown);
-    var shownCtx = shown.getContext('2d');
+    var ctx = shown.getContext('2d', {alpha: false});
+    ctx.font = font;
     var button = document.createElement('button');
     button.type = 'button';
-    button.textContent = 'raw';
+    button.textContent = 'plain';
     document.body.appendChild(button);
-    button.addEventListener('click', function() {
-      draw(ctx);
-      queueMicrotask(function() { shownCtx.drawImage(surface, 0, 0); });
-    });
-    return {button: button, shown: shown, shownCtx: shownCtx};
+    button.addEventListener('click', function() { draw(ctx); });
+    return {button: button, shown: shown, shownCtx: ctx};
   }
 
   // A press: the click, then the repaint queued for once the click has been handled, then one
@@ -63,13 +55,13 @@ var PressBench = (function() {
     var buttons = document.querySelectorAll('.coordinates-window button');
     var image = document.querySelector('.coordinates-image');
     var button = buttons[which == 'mathematical' ? 0 : 1];
-    var raw = rawSide('12px system-ui, sans-serif', RawPictures[which]);
+    var plain = plainSide('12px system-ui, sans-serif', PlainPictures[which]);
     var program = [], straight = [];
     var imageCtx = image.getContext('2d');
     var pressProgram = function() { return press(button, imageCtx); };
-    var pressRaw = function() { return press(raw.button, raw.shownCtx); };
+    var pressPlain = function() { return press(plain.button, plain.shownCtx); };
     await block(pressProgram, warmup);
-    await block(pressRaw, warmup);
+    await block(pressPlain, warmup);
     // Blocks of 25 presses, the two sides taking turns and either going first in turn; each pair
     // of blocks gives one ratio.
     var ratios = [];
@@ -77,9 +69,9 @@ var PressBench = (function() {
       var ours, theirs;
       if (program.length % 2 == 0) {
         ours = await block(pressProgram, 25);
-        theirs = await block(pressRaw, 25);
+        theirs = await block(pressPlain, 25);
       } else {
-        theirs = await block(pressRaw, 25);
+        theirs = await block(pressPlain, 25);
         ours = await block(pressProgram, 25);
       }
       program.push(ours);
@@ -92,9 +84,9 @@ var PressBench = (function() {
     };
     return {
       program: median(program),
-      raw: median(straight),
+      plain: median(straight),
       ratio: median(ratios),
-      differing: differing(pixels(image), pixels(raw.shown))
+      differing: differing(pixels(image), pixels(plain.shown))
     };
   }
 

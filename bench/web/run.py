@@ -1,5 +1,6 @@
-"""The web build's benchmarks in headless Chromium: press to picture against the canvas 2D API,
-page load to the first painted window against a bare page, and the size of what is served.
+"""The web build's benchmarks in headless Chromium: press to picture against a plain canvas 2D
+program (plain.js), page load to the first painted window against a bare page with the same
+elements, with the browser's cache off (cold) and on (warm), and the size of what is served.
   /usr/bin/python3 bench/web/run.py --build build/web [--quick]
 """
 import argparse
@@ -39,7 +40,7 @@ def press_to_picture(browser, url, runs, presses, warmup):
         "return w && w.style.visibility == 'visible';"), "the program's window")
     lines = []
     for which, handler in (("mathematical", "Button1Click"), ("computer", "Button2Click")):
-        ratios, programs, raws = [], [], []
+        ratios, programs, plains = [], [], []
         for _ in range(runs):
             result = browser.execute_async_script(
                 "PressBench.run(arguments[0], arguments[1], arguments[2])"
@@ -49,11 +50,12 @@ def press_to_picture(browser, url, runs, presses, warmup):
                                  "no comparison")
             ratios.append(result["ratio"])
             programs.append(result["program"] * 1000)
-            raws.append(result["raw"] * 1000)
+            plains.append(result["plain"] * 1000)
         ratio = statistics.median(ratios)
-        lines.append(f"press-to-picture {handler} vs raw canvas 2D: {spread(ratios)}  "
-                     f"(goal ≤ 1.10: {'met' if ratio <= 1.10 else 'missed'})  "
-                     f"{statistics.median(programs):.0f} µs against {statistics.median(raws):.0f} µs")
+        lines.append(f"press-to-picture {handler} vs plain canvas 2D: {spread(ratios)}  "
+                     f"(goal ≤ 1.00: {'met' if ratio <= 1.00 else 'missed'})  "
+                     f"{statistics.median(programs):.0f} µs against "
+                     f"{statistics.median(plains):.0f} µs")
     return lines
 
 
@@ -64,17 +66,27 @@ def first_paint(browser, url, page):
         "return p ? p.startTime : null;"), f"the first contentful paint of {page}")
 
 
-def page_load(browser, url, runs, warmup):
+def page_load(browser, url, runs, warmup, cold):
+    """First contentful paint of the program's page over the bare page's, the two taking turns;
+    cold with the browser's cache off, so that every file comes from the server each time."""
+    browser.execute_cdp_cmd("Network.enable", {})
+    browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cold})
     programs, bares = [], []
-    for i in range(warmup + runs):
-        program, bare = first_paint(browser, url, "index.html"), first_paint(browser, url, "bare.html")
-        if i >= warmup:
-            programs.append(program)
-            bares.append(bare)
+    try:
+        for i in range(warmup + runs):
+            order = ("index.html", "bare.html") if i % 2 == 0 else ("bare.html", "index.html")
+            paints = {page: first_paint(browser, url, page) for page in order}
+            if i >= warmup:
+                programs.append(paints["index.html"])
+                bares.append(paints["bare.html"])
+    finally:
+        browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
     ratios = [p / b for p, b in zip(programs, bares)]
     ratio = statistics.median(ratios)
-    return [f"page load to first painted window vs bare page: {spread(ratios)}  "
-            f"(goal ≤ 1.10: {'met' if ratio <= 1.10 else 'missed'})  "
+    goal = 1.15 if cold else 1.05
+    return [f"page load ({'cold: no cache' if cold else 'warm: cached'}) to first painted window "
+            f"vs bare page: {spread(ratios)}  "
+            f"(goal ≤ {goal:.2f}: {'met' if ratio <= goal else 'missed'})  "
             f"{statistics.median(programs):.1f} ms against {statistics.median(bares):.1f} ms"]
 
 
@@ -101,7 +113,8 @@ def main():
     browser = new_browser()
     try:
         lines = press_to_picture(browser, server.url, runs, presses, warmup)
-        lines += page_load(browser, server.url, load_runs, load_warmup)
+        lines += page_load(browser, server.url, load_runs, load_warmup, cold=True)
+        lines += page_load(browser, server.url, load_runs, load_warmup, cold=False)
     finally:
         browser.quit()
         server.close()

@@ -114,4 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Labels, SurfaceTextCell,
                            return "Label" + name;
                          });
 
+// A surface converts and measures each distinct text once; one that is given thousands of others
+// starts afresh now and then, and every text still measures and draws as itself.
+TEST(SurfaceTexts, StayThemselvesAfterThousandsOfOthers) {
+  std::unique_ptr<platform::Surface> surface = platform::CreateSurface({80, 40});
+  ASSERT_TRUE(surface->CanDraw());
+  const TSize wide = surface->TextExtent("-150");
+  EXPECT_EQ(wide.Width, ReferenceAdvance("-150"));
+  for (int i = 0; i < 10000; ++i)
+    surface->Text({0, 0}, std::to_string(100000 + i), clBlack, clWhite);
+  EXPECT_EQ(surface->TextExtent("-150"), wide);
+  EXPECT_EQ(surface->TextExtent("1").Width, ReferenceAdvance("1"));
+  surface->Rectangle(0, 0, 80, 40, {kRed, 1}, kRed);
+  surface->Text({3, 4}, "-150", clBlack, clWhite);
+  EXPECT_NE(surface->Pixel(3 + wide.Width - 1, 4 + wide.Height - 1), kRed);
+  EXPECT_EQ(surface->Pixel(3 + wide.Width, 4), kRed);
+}
+
 }  // namespace

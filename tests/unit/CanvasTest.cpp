@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ TEST_F(CanvasFixture, DrawsWithTheSettingsInForceAtEachCall) {
   canvas.LineTo(50, 60);
   canvas.TextOut(5, 6, "-150");
   EXPECT_EQ(drawn, (std::vector<std::string>{
-                       "Rectangle 0,0,300,200 pen FFFFFF/1 brush FFFFFF",
+                       "Rectangle 0,0,300,200 pen FFFFFF/0 brush FFFFFF",
                        "Line 10,20,30,40 pen 0000FF/3",
                        "Line 30,40,50,60 pen 0000FF/3",
                        "Text 5,6 '-150' 000000 on 00FF00",
@@ -52,6 +54,51 @@ TEST_F(CanvasFixture, EveryDrawingCallAndNoMoveAsksForARepaint) {
   EXPECT_EQ(canvas.TextExtent("100"), (TSize{21, 13}));
   EXPECT_EQ(changes, 3);
 }
+
+struct FrameCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  TColor pen;
+  int penWidth;
+  int strokedWidth;  // 0: a fill alone
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RectangleFrame : public testing::TestWithParam<FrameCase> {};
+
+// A frame in the brush's colour is stroked only where it can change a pixel: outside the fill and
+// on the surface (300 x 200 here). Any other frame is always stroked.
+TEST_P(RectangleFrame, IsStrokedOnlyWhereItChangesAPixel) {
+  const FrameCase& c = GetParam();
+  std::vector<std::string> drawn;
+  TCanvas canvas(std::make_unique<RecordingSurface>(drawn), nullptr);
+  canvas.Pen.Color = c.pen;
+  canvas.Pen.Width = c.penWidth;
+  canvas.Brush.Color = clWhite;
+  canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+  char expected[100];
+  std::snprintf(expected, sizeof expected, "Rectangle %d,%d,%d,%d pen %06X/%d brush FFFFFF", c.x1,
+                c.y1, c.x2, c.y2, static_cast<unsigned>(c.strokedWidth ? c.pen : clWhite),
+                c.strokedWidth);
+  EXPECT_EQ(drawn, (std::vector<std::string>{expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, RectangleFrame,
+    testing::Values(FrameCase{"WideOverTheWholeSurface", 0, 0, 300, 200, clWhite, 3, 0},
+                    FrameCase{"WiderBeyondTheSurface", -4, -4, 304, 204, clWhite, 5, 0},
+                    FrameCase{"OnePixelInTheMiddle", 10, 10, 50, 50, clWhite, 1, 0},
+                    FrameCase{"WideInTheMiddle", 10, 10, 50, 50, clWhite, 3, 3},
+                    FrameCase{"WideOneColumnShortOfTheRightEdge", 0, 0, 299, 200, clWhite, 3, 3},
+                    FrameCase{"WideOneRowShortOfTheTopEdge", 0, 1, 300, 200, clWhite, 3, 3},
+                    FrameCase{"WideOffTheSurface", 310, 10, 330, 30, clWhite, 5, 0},
+                    FrameCase{"WideReachingOntoTheSurface", -20, 10, -1, 30, clWhite, 5, 5},
+                    FrameCase{"WideInAnotherColour", 0, 0, 300, 200, clRed, 3, 3},
+                    FrameCase{"OnePixelInAnotherColour", 0, 0, 300, 200, clRed, 1, 1}),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST(Canvas, WithoutADrawingContextEveryDrawingCallFailsAndNothingChanges) {
   std::vector<std::string> drawn;

@@ -57,12 +57,12 @@ const Handler kButton2Click{"Button2Click",
                              {"0,200,10,200", "200", "10,200"},
                              {"0,250,10,250", "250", "10,250"}}};
 
-// One press: the white clear with the pen width the canvas had, then every line red and
+// One press: the white clear, a fill alone whatever pen width the last press left (its white
+// frame on the white fill, reaching off the surface, changes no pixel), then every line red and
 // 3 pixels wide and every label black on white.
-Calls ExpectedPress(const Handler& handler, int penWidthBefore) {
+Calls ExpectedPress(const Handler& handler) {
   const std::string redPen = " pen 0000FF/3";
-  Calls calls{"Rectangle 0,0,300,200 pen FFFFFF/" + std::to_string(penWidthBefore) +
-              " brush FFFFFF"};
+  Calls calls{"Rectangle 0,0,300,200 pen FFFFFF/0 brush FFFFFF"};
   for (const char* axis : handler.axes) calls.push_back(std::string("Line ") + axis + redPen);
   for (const Tick& tick : handler.ticks) {
     calls.push_back(std::string("Line ") + tick.line + redPen);
@@ -110,13 +110,11 @@ class HandlerCanvasCalls : public testing::TestWithParam<PressOrder> {
   TForm1 form;
 };
 
-TEST_P(HandlerCanvasCalls, EachPressAsksTheCanvasForItsPictureWithThePenTheLastPressLeft) {
-  int penWidth = 1;  // a fresh canvas's
+TEST_P(HandlerCanvasCalls, EachPressMakesTheSameCallsWhateverPenTheLastPressLeft) {
   for (const Handler* handler : GetParam().presses) {
     recordedCalls.clear();
     Press(handler);
-    EXPECT_EQ(recordedCalls, ExpectedPress(*handler, penWidth)) << handler->name;
-    penWidth = 3;
+    EXPECT_EQ(recordedCalls, ExpectedPress(*handler)) << handler->name;
   }
   // One surface, the image's own size, made at the first press and kept.
   EXPECT_EQ(recordedSurfaceSizes, (std::vector<TSize>{{300, 200}}));
