@@ -52,19 +52,20 @@ class Scale:
 
 
 class ScaledMainWindow(MainWindow):
-    """The main window with its controls at the places of `scale` (a subclass's)."""
+    """The main window with its controls at the places of `design_scale` (a subclass's): the
+    form's places scaled by the DPI, as Windows rounds them."""
 
-    scale = Scale(DESIGN_DPI)
+    design_scale = Scale(DESIGN_DPI)
 
     @classmethod
     def at(cls, scale):
-        return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"scale": scale})
+        return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"design_scale": scale})
 
     def image_of(self, client_shot):
-        return client_shot.sub(self.scale.rect(layout.IMAGE))
+        return client_shot.sub(self.design_scale.rect(layout.IMAGE))
 
     def button(self, number):
-        return self.scale.rect(layout.BUTTON1 if number == 1 else layout.BUTTON2)
+        return self.design_scale.rect(layout.BUTTON1 if number == 1 else layout.BUTTON2)
 
     def press(self, button):
         self.click_middle(self.button(button))
@@ -77,7 +78,7 @@ class ScaledMainWindow(MainWindow):
         button = self.button(1)
         if button.right >= shot.width or button.bottom >= shot.height:
             raise AssertionError(f"the client area, {shot.width} x {shot.height}, has no room "
-                                 f"for Button1 at {self.scale.factor:g} x ({button})")
+                                 f"for Button1 at {self.design_scale.factor:g} x ({button})")
         background = self.background_of(shot)
         return shot.any_pixel(button, lambda c: c != background)
 
