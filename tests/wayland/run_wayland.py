@@ -16,10 +16,12 @@ def main():
     parser.add_argument("tests", nargs="*", help="test classes or cases, e.g. test_wayland.CloseTest")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    tools = os.path.join(build, "tests", "wayland")
     programs = {
         "COORDINATES_WAYLAND_PROGRAM": os.path.join(build, "coordinates"),
         "COORDINATES_WAYLAND_FAULTS": os.path.join(build, "tests", "fault", "coordinates_faults"),
-        "COORDINATES_WAYLAND_POINTER": os.path.join(build, "tests", "wayland", "wl_virtual_pointer"),
+        "COORDINATES_WAYLAND_POINTER": os.path.join(tools, "wl_virtual_pointer"),
+        "COORDINATES_WAYLAND_KEYBOARD": os.path.join(tools, "wl_virtual_keyboard"),
     }
     for variable, path in programs.items():
         if not os.access(path, os.X_OK):

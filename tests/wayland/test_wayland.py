@@ -1,5 +1,5 @@
 """The Qt build as a native Wayland client of a real compositor (headless sway), driven by real
-keys (wtype) and a real pointer (our virtual pointer), checked by screenshots (grim)."""
+keys and a real pointer (our virtual keyboard and pointer), checked by screenshots (grim)."""
 
 import os
 import subprocess
@@ -24,6 +24,7 @@ class Config:
     program = os.environ.get("COORDINATES_WAYLAND_PROGRAM")
     faults = os.environ.get("COORDINATES_WAYLAND_FAULTS")
     pointer = os.environ.get("COORDINATES_WAYLAND_POINTER")
+    keyboard = os.environ.get("COORDINATES_WAYLAND_KEYBOARD")
     artifacts = os.environ.get("COORDINATES_WAYLAND_ARTIFACTS", "/tmp/coordinates-wayland")
     closes = int(os.environ.get("COORDINATES_WAYLAND_CLOSES", "200"))
 
@@ -31,10 +32,11 @@ class Config:
 class WaylandCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not (Config.program and Config.faults and Config.pointer):
-            raise unittest.SkipTest("COORDINATES_WAYLAND_PROGRAM, _FAULTS and _POINTER not given")
+        if not (Config.program and Config.faults and Config.pointer and Config.keyboard):
+            raise unittest.SkipTest("COORDINATES_WAYLAND_PROGRAM, _FAULTS, _POINTER and _KEYBOARD "
+                                    "not given")
         cls.sway = Sway(os.path.join(Config.artifacts, cls.__name__))
-        cls.inputs = Inputs(cls.sway, Config.pointer)
+        cls.inputs = Inputs(cls.sway, Config.pointer, Config.keyboard)
 
     @classmethod
     def tearDownClass(cls):
@@ -192,7 +194,7 @@ class LostCompositorTest(WaylandCase):
         type(self).inputs.close()
         type(self).sway.stop()
         type(self).sway = Sway(os.path.join(Config.artifacts, type(self).__name__))
-        type(self).inputs = Inputs(type(self).sway, Config.pointer)
+        type(self).inputs = Inputs(type(self).sway, Config.pointer, Config.keyboard)
 
     def check_lost(self, program):
         self.sway.exit()

@@ -37,7 +37,15 @@ class Program:
             return views and views[0]["rect"]["width"] > 0 and views[0]
         window = Window(self, until(shown, STARTUP_TIMEOUT, f"the window \"{layout.CAPTION}\""))
         until(window.painted, STARTUP_TIMEOUT, "the window's first paint on the screen")
+        # Keys go to the window the compositor focused, but Qt lets a button take Enter only once
+        # it has made that window active, a round trip after the focus came: until then a key is
+        # lost.
+        until(lambda: self.focused(window), STARTUP_TIMEOUT, "the compositor to focus the window")
+        until(window.shows_the_focus, STARTUP_TIMEOUT, "the window to show its focused button")
         return window
+
+    def focused(self, window):
+        return any(v["id"] == window.view["id"] and v["focused"] for v in self.views())
 
     def running(self):
         return self.process.poll() is None
@@ -79,6 +87,14 @@ class Window:
         background = shot.pixel(*layout.BACKGROUND_SPOT)
         return all(shot.any_pixel(button, lambda c: c != background)
                    for button in (layout.BUTTON1, layout.BUTTON2))
+
+    def shows_the_focus(self):
+        """Whether one button shows the focus frame that the other lacks, which Qt draws only in
+        the active window."""
+        shot = self.shot()
+        edges = [shot.pixel(b.left, b.top + b.height // 2)
+                 for b in (layout.BUTTON1, layout.BUTTON2)]
+        return edges[0] != edges[1]
 
     def image(self):
         return self.shot().sub(layout.IMAGE)
