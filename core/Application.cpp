@@ -1,9 +1,8 @@
 // The application object: start-up, the message loop, and the error dialog for escaped errors.
 #include "Application.h"
 
-#include <cstdio>
-
 #include "Exception.h"
+#include "FatalError.h"
 #include "FormLoader.h"
 
 TApplication Application;
@@ -78,7 +77,7 @@ void TApplication::HandleException(const std::string& message) {
 }
 
 void TApplication::Fail(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", Title().c_str(), message.c_str());
+  SayWhyEnding(message);
   Finalize();
   platform::Halt(kErrorExitCode);
 }

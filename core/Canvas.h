@@ -11,11 +11,6 @@
 #include "Geometry.h"
 #include "Platform.h"
 
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-};
-
 struct TBrush {
   TColor Color = clWhite;
 };
@@ -48,7 +43,6 @@ class TCanvas {
 
  private:
   platform::Surface& DrawingSurface();
-  platform::PenState PenState() const { return {Pen.Color, Pen.Width}; }
 
   std::unique_ptr<platform::Surface> surface_;
   std::function<void()> onChange_;

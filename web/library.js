@@ -245,8 +245,8 @@ var CoordinatesPageLibrary = {
     },
 
     repaint: function(image) {
-      image.pending = false;
-      HEAP32[image.pendingFlag >> 2] = 0;
+      // The program's flag, cleared in place: no call back into the program on the way.
+      HEAP8[image.repaintFlag] = 0;
       var surface = Page.surfaces[image.picture];
       if (!surface || surface.shownBy !== image) {
         var ctx = image.ctx || (image.ctx = image.element.getContext('2d'));
@@ -523,7 +523,7 @@ var CoordinatesPageLibrary = {
   },
 
   coordinates_image_new__deps: ['$Page'],
-  coordinates_image_new: function(window, left, top, width, height, pendingFlag) {
+  coordinates_image_new: function(window, left, top, width, height, repaintFlag) {
     var element = document.createElement('canvas');
     element.className = 'coordinates-image';
     element.width = width;
@@ -541,8 +541,8 @@ var CoordinatesPageLibrary = {
     win.appendChild(description);
     // The canvas's context is made once it is known whether it shows a picture drawn on it.
     var image = {image: true, element: element, ctx: null, adopted: null, width: width,
-                 height: height, description: description, picture: 0, pending: false,
-                 pendingFlag: pendingFlag, scaled: null, observer: null};
+                 height: height, description: description, picture: 0,
+                 repaintFlag: repaintFlag, scaled: null, observer: null};
     ImageScaling.observe(image);
     return Page.add(Page.controls, image);
   },
@@ -553,7 +553,7 @@ var CoordinatesPageLibrary = {
                                          description: UTF8ToString(description, descriptionLength)});
   },
 
-  coordinates_image_set_picture__deps: ['$Page', 'coordinates_image_invalidate'],
+  coordinates_image_set_picture__deps: ['$Page'],
   coordinates_image_set_picture: function(image, surface) {
     var control = Page.controls[image];
     if (control.picture != surface) {
@@ -561,16 +561,12 @@ var CoordinatesPageLibrary = {
       control.picture = surface;
       if (surface) Page.adopt(control, Page.surfaces[surface]);
     }
-    _coordinates_image_invalidate(image);
   },
 
-  // One repaint, once the handler that drew has returned (or waits for the error dialog).
+  // The repaint, once the handler that drew has returned (or waits for the error dialog).
   coordinates_image_invalidate__deps: ['$Page'],
   coordinates_image_invalidate: function(image) {
     var control = Page.controls[image];
-    if (control.pending) return;
-    control.pending = true;
-    HEAP32[control.pendingFlag >> 2] = 1;
     Page.describeSoon();
     queueMicrotask(function() {
       if (Page.controls[image] === control) Page.repaint(control);
