@@ -86,5 +86,5 @@ std::string ErrorDialogText(const std::string& message) {
   std::string text = message;
   if (text.empty() || text.back() != '.') text += '.';
   return text +
-         "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+         "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 }

@@ -15,7 +15,8 @@ struct TBrush {
   TColor Color = clWhite;
 };
 
-// The default font: the system's standard message font, normal weight. Only its colour is ours.
+// The default font: the one the platform shows plain text in, normal weight; each back end
+// chooses it. Only its colour is ours.
 struct TFont {
   TColor Color = clBlack;
 };

@@ -28,7 +28,8 @@ class Surface {
   // then draws the UTF-8 text in the given colour, cell top-left at `at`.
   virtual void Text(TPoint at, std::string_view utf8, TColor color, TColor background) = 0;
   virtual TSize TextExtent(std::string_view utf8) = 0;
-  // The colour of a pixel inside the raster, as shown on screen.
+  // The colour of a pixel inside the raster, as shown on screen: the tests' and benchmarks'
+  // read-back on every back end; the program never reads a pixel.
   virtual TColor Pixel(int x, int y) = 0;
 };
 
@@ -103,7 +104,7 @@ class WindowSystem {
   // Processes messages until Quit; waits between them.
   virtual void Run() = 0;
   virtual void Quit() = 0;
-  // The modal error dialog: error icon, OK (the default) and Cancel. Text lines end in "\r".
+  // The modal error dialog: error icon, OK (the default) and Cancel. Text lines end in "\n".
   // Calls answered with the user's answer: before returning where the dialog waits in a message
   // loop of its own; where nothing can wait inside an event (a page), once the event's handler
   // has returned.

@@ -74,10 +74,9 @@ class QtWindowSystem final : public platform::WindowSystem {
 
   void ShowErrorDialog(const std::string& title, const std::string& text,
                        std::function<void(platform::ErrorAnswer)> answered) override {
-    QString lines = QString::fromUtf8(text.c_str());
-    lines.replace('\r', '\n');
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()), lines,
-                    QMessageBox::Ok | QMessageBox::Cancel, mainWindow_);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()),
+                    QString::fromUtf8(text.c_str()), QMessageBox::Ok | QMessageBox::Cancel,
+                    mainWindow_);
     // A message that looks like markup is still shown as it is, line breaks and all.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

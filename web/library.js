@@ -591,8 +591,7 @@ var CoordinatesPageLibrary = {
             '<div class="answers"><button type="button" class="ok">OK</button>' +
             '<button type="button" class="cancel">Cancel</button></div>';
         dialog.querySelector('#coordinates-error-title').textContent = UTF8ToString(title);
-        dialog.querySelector('#coordinates-error-text').textContent =
-            UTF8ToString(text).replace(/\r\n?/g, '\n');
+        dialog.querySelector('#coordinates-error-text').textContent = UTF8ToString(text);
         var answer = function(ok) {
           --Page.dialogsOpen;
           // What the handler draws once it goes on is described after it has returned.
