@@ -28,9 +28,6 @@ class Surface {
   // then draws the UTF-8 text in the given colour, cell top-left at `at`.
   virtual void Text(TPoint at, std::string_view utf8, TColor color, TColor background) = 0;
   virtual TSize TextExtent(std::string_view utf8) = 0;
-  // The colour of a pixel inside the raster, as shown on screen: the tests' and benchmarks'
-  // read-back on every back end; the program never reads a pixel.
-  virtual TColor Pixel(int x, int y) = 0;
 };
 
 class Button {

@@ -26,7 +26,8 @@ class QtSurface : public platform::Surface {
   void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // The finished picture; ends any drawing under way.
   const QImage& Image();

@@ -21,7 +21,8 @@ class WebSurface : public platform::Surface {
   void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // The page's handle of the raster; 0 when it has none.
   int Handle() const { return handle_; }

@@ -25,7 +25,8 @@ class GdiSurface : public platform::Surface {
   void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // Copies the picture with its top-left corner at (0, 0) of the target, unscaled or `shown` big
   // (see ScalePicture).

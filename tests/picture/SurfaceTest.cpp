@@ -7,6 +7,7 @@
 
 #include "ReferenceFont.h"
 #include "core/Platform.h"
+#include "tests/common/SurfacePixel.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Surface, CanDrawExactlyWhenItHasARaster) {
   std::unique_ptr<platform::Surface> surface = platform::CreateSurface(kSize);
   EXPECT_TRUE(surface->CanDraw());
   EXPECT_TRUE(surface->CanDraw());
-  EXPECT_EQ(surface->Pixel(0, 0), clBlack);
+  EXPECT_EQ(SurfacePixel(*surface, 0, 0), clBlack);
   EXPECT_TRUE(surface->CanDraw());
 }
 
@@ -52,7 +53,7 @@ TEST_P(SurfaceRectangle, FramesAndFillsUpToButExcludingTheSecondCorner) {
       bool inside = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
       bool outline = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
       TColor expected = !inside ? clBlack : outline ? kPen : kBrush;
-      TColor actual = surface->Pixel(x, y);
+      TColor actual = SurfacePixel(*surface, x, y);
       if (actual != expected && ++wrong <= 5) {
         ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << actual << ", not "
                       << expected;
@@ -85,7 +86,7 @@ TEST_P(SurfaceTextCell, IsTheAdvanceWidthByTheLineHeightFilledWithTheBackground)
   int left = 80, top = 40, right = -1, bottom = -1, ink = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 80; ++x) {
-      TColor c = surface->Pixel(x, y);
+      TColor c = SurfacePixel(*surface, x, y);
       if (c == kRed) continue;
       left = std::min(left, x);
       right = std::max(right, x);
@@ -101,7 +102,8 @@ TEST_P(SurfaceTextCell, IsTheAdvanceWidthByTheLineHeightFilledWithTheBackground)
   EXPECT_GT(ink, 0) << "no text in the cell";
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
-      ASSERT_NE(surface->Pixel(x, y), kRed) << "the cell is not filled at " << x << ", " << y;
+      ASSERT_NE(SurfacePixel(*surface, x, y), kRed)
+          << "the cell is not filled at " << x << ", " << y;
     }
   }
 }
@@ -127,8 +129,8 @@ TEST(SurfaceTexts, StayThemselvesAfterThousandsOfOthers) {
   EXPECT_EQ(surface->TextExtent("1").Width, ReferenceAdvance("1"));
   surface->Rectangle(0, 0, 80, 40, {kRed, 1}, kRed);
   surface->Text({3, 4}, "-150", clBlack, clWhite);
-  EXPECT_NE(surface->Pixel(3 + wide.Width - 1, 4 + wide.Height - 1), kRed);
-  EXPECT_EQ(surface->Pixel(3 + wide.Width, 4), kRed);
+  EXPECT_NE(SurfacePixel(*surface, 3 + wide.Width - 1, 4 + wide.Height - 1), kRed);
+  EXPECT_EQ(SurfacePixel(*surface, 3 + wide.Width, 4), kRed);
 }
 
 }  // namespace

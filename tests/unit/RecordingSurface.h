@@ -22,7 +22,6 @@ class RecordingSurface final : public platform::Surface {
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   // A made-up size: 7 pixels a byte by 13.
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int, int) override { return clBlack; }
 
  private:
   std::vector<std::string>& log_;
