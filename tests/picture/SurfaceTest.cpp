@@ -29,6 +29,23 @@ TEST(Surface, CanDrawExactlyWhenItHasARaster) {
   EXPECT_TRUE(surface->CanDraw());
 }
 
+// A surface makes its platform's pen again whenever the pen changes: in colour, in width, and
+// back again.
+TEST(Surface, DrawsEachLineWithThePenItIsGiven) {
+  std::unique_ptr<platform::Surface> surface = platform::CreateSurface(kSize);
+  ASSERT_TRUE(surface->CanDraw());
+  surface->Line({0, 2}, {40, 2}, {kPen, 1});
+  surface->Line({0, 10}, {40, 10}, {kRed, 1});
+  surface->Line({0, 20}, {40, 20}, {kRed, 3});
+  surface->Line({0, 26}, {40, 26}, {kPen, 1});
+  EXPECT_EQ(SurfacePixel(*surface, 5, 2), kPen);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 10), kRed);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 11), clBlack) << "a 1-pixel pen is one row wide";
+  EXPECT_EQ(SurfacePixel(*surface, 5, 21), kRed) << "a 3-pixel pen is three rows wide";
+  EXPECT_EQ(SurfacePixel(*surface, 5, 26), kPen);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 27), clBlack);
+}
+
 struct RectangleCase {
   const char* name;
   int x1, y1, x2, y2;
