@@ -1,9 +1,8 @@
 // The application object: start-up, the message loop, and the error dialog for escaped errors.
 #include "Application.h"
 
-#include <cstdio>
-
 #include "Exception.h"
+#include "FatalError.h"
 #include "FormLoader.h"
 
 TApplication Application;
@@ -78,7 +77,7 @@ void TApplication::HandleException(const std::string& message) {
 }
 
 void TApplication::Fail(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", Title().c_str(), message.c_str());
+  SayWhyEnding(message);
   Finalize();
   platform::Halt(kErrorExitCode);
 }
@@ -87,5 +86,5 @@ std::string ErrorDialogText(const std::string& message) {
   std::string text = message;
   if (text.empty() || text.back() != '.') text += '.';
   return text +
-         "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+         "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 }

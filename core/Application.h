@@ -58,6 +58,3 @@ extern TApplication Application;
 
 // The text of the error dialog for an error with this message.
 std::string ErrorDialogText(const std::string& message);
-
-// Exit code of a program ended because of an error.
-constexpr int kErrorExitCode = 1;

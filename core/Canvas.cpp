@@ -13,7 +13,7 @@ platform::Surface& TCanvas::DrawingSurface() {
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  DrawRectangle(DrawingSurface(), X1, Y1, X2, Y2, PenState(), Brush.Color);
+  DrawRectangle(DrawingSurface(), X1, Y1, X2, Y2, Pen, Brush.Color);
   labels_.Filled(X1, Y1, X2, Y2);
   if (onChange_) onChange_();
 }
@@ -23,7 +23,7 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
-  DrawingSurface().Line(penPos_, {X, Y}, PenState());
+  DrawingSurface().Line(penPos_, {X, Y}, Pen);
   penPos_ = {X, Y};
   if (onChange_) onChange_();
 }

@@ -11,16 +11,12 @@
 #include "Geometry.h"
 #include "Platform.h"
 
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-};
-
 struct TBrush {
   TColor Color = clWhite;
 };
 
-// The default font: the system's standard message font, normal weight. Only its colour is ours.
+// The default font: the one the platform shows plain text in, normal weight; each back end
+// chooses it. Only its colour is ours.
 struct TFont {
   TColor Color = clBlack;
 };
@@ -48,7 +44,6 @@ class TCanvas {
 
  private:
   platform::Surface& DrawingSurface();
-  platform::PenState PenState() const { return {Pen.Color, Pen.Width}; }
 
   std::unique_ptr<platform::Surface> surface_;
   std::function<void()> onChange_;

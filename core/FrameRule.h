@@ -24,8 +24,8 @@ inline bool FrameShowsBeyondFill(int x1, int y1, int x2, int y2, int penWidth, T
 // colour that changes no pixel is not stroked; one that shows is the surface's own stroke, round
 // joins and all, so that it gives the same pixels as any other frame of that pen.
 inline void DrawRectangle(platform::Surface& surface, int x1, int y1, int x2, int y2,
-                          const platform::PenState& pen, TColor brush) {
-  const bool unseen = pen.color == brush && x1 < x2 && y1 < y2 &&
-                      !FrameShowsBeyondFill(x1, y1, x2, y2, pen.width, surface.Size());
-  surface.Rectangle(x1, y1, x2, y2, unseen ? platform::PenState{brush, 0} : pen, brush);
+                          const TPen& pen, TColor brush) {
+  const bool unseen = pen.Color == brush && x1 < x2 && y1 < y2 &&
+                      !FrameShowsBeyondFill(x1, y1, x2, y2, pen.Width, surface.Size());
+  surface.Rectangle(x1, y1, x2, y2, unseen ? TPen{brush, 0} : pen, brush);
 }

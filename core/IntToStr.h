@@ -8,9 +8,7 @@
 #include <string_view>
 
 // A number's text, kept in place: it never needs the heap, so a handler that passes one to
-// TextOut has nothing to free should TextOut throw. (In the browser build, where exceptions
-// are carried by the page's script, a temporary std::string would send every such call through
-// a script trampoline.)
+// TextOut has nothing to free should TextOut throw.
 class TIntText {
  public:
   explicit TIntText(std::int32_t value)

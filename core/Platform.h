@@ -10,13 +10,9 @@
 
 #include "Color.h"
 #include "Geometry.h"
+#include "Pen.h"
 
 namespace platform {
-
-struct PenState {
-  TColor color = clBlack;
-  int width = 1;  // pixels; wider than 1 means round ends and joins; 0, in the brush colour: none
-};
 
 // A fixed-size opaque raster in the screen's colour layout, black when created.
 class Surface {
@@ -26,14 +22,12 @@ class Surface {
   // Whether a drawing context can be had for the raster; the drawing calls need one.
   virtual bool CanDraw() = 0;
   // Fills [x1, x2) x [y1, y2) with the brush and strokes that outline with the pen.
-  virtual void Rectangle(int x1, int y1, int x2, int y2, const PenState& pen, TColor brush) = 0;
-  virtual void Line(TPoint from, TPoint to, const PenState& pen) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) = 0;
+  virtual void Line(TPoint from, TPoint to, const TPen& pen) = 0;
   // Fills the text cell (advance width x line height of the default font) with the background,
   // then draws the UTF-8 text in the given colour, cell top-left at `at`.
   virtual void Text(TPoint at, std::string_view utf8, TColor color, TColor background) = 0;
   virtual TSize TextExtent(std::string_view utf8) = 0;
-  // The colour of a pixel inside the raster, as shown on screen.
-  virtual TColor Pixel(int x, int y) = 0;
 };
 
 class Button {
@@ -51,11 +45,27 @@ class Image {
   virtual ~Image() = default;
   // The picture to paint at the control's top-left corner, unscaled; none paints nothing.
   virtual void SetPicture(Surface* picture) = 0;
-  // Asks for one repaint once the current event has been handled.
-  virtual void Invalidate() = 0;
+  // Asks for one repaint once the current event has been handled. A picture reports every
+  // drawing operation: all the requests before the repaint are one, so the platform is asked once.
+  void Invalidate() {
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
+    RequestRepaint();
+  }
   // Set once, after creation: the control calls it whenever the platform's accessibility asks
   // for its name and description, and tells screen readers of a change when it repaints.
   virtual void SetAccessibleText(std::function<AccessibleText()> describe) = 0;
+
+ protected:
+  // Asks the platform for a repaint after the current event.
+  virtual void RequestRepaint() = 0;
+  // The control calls it as it repaints: the next Invalidate asks again.
+  void Repainting() { repaintRequested_ = false; }
+  // Where the flag Repainting clears lives, for a platform that clears it without a call.
+  bool* RepaintRequestedFlag() { return &repaintRequested_; }
+
+ private:
+  bool repaintRequested_ = false;
 };
 
 struct WindowParams {
@@ -91,7 +101,7 @@ class WindowSystem {
   // Processes messages until Quit; waits between them.
   virtual void Run() = 0;
   virtual void Quit() = 0;
-  // The modal error dialog: error icon, OK (the default) and Cancel. Text lines end in "\r".
+  // The modal error dialog: error icon, OK (the default) and Cancel. Text lines end in "\n".
   // Calls answered with the user's answer: before returning where the dialog waits in a message
   // loop of its own; where nothing can wait inside an event (a page), once the event's handler
   // has returned.

@@ -3,9 +3,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdio>
+#include <string>
 
-#include "core/Platform.h"
+#include "core/FatalError.h"
 
 namespace {
 // Qt's raster back end paints on 15, 16, 24 and 32 bits per pixel and on nothing below.
@@ -15,9 +15,6 @@ constexpr int kLeastDepth = 15;
 void EndIfDisplayTooShallow() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen || screen->depth() >= kLeastDepth) return;
-  std::fprintf(stderr,
-               "%s: the display has %d bits per pixel; at least %d are needed to draw the "
-               "window\n",
-               platform::ExecutableTitle().c_str(), screen->depth(), kLeastDepth);
-  platform::Halt(1);
+  EndWithError("the display has " + std::to_string(screen->depth()) + " bits per pixel; at least " +
+               std::to_string(kLeastDepth) + " are needed to draw the window");
 }

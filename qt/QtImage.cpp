@@ -18,9 +18,7 @@ void QtImage::SetPicture(platform::Surface* picture) {
   update();
 }
 
-void QtImage::Invalidate() {
-  if (repaintRequested_) return;
-  repaintRequested_ = true;
+void QtImage::RequestRepaint() {
   update();
 }
 
@@ -33,7 +31,7 @@ platform::AccessibleText QtImage::Describe() const {
 }
 
 void QtImage::paintEvent(QPaintEvent* /*event*/) {
-  repaintRequested_ = false;
+  Repainting();
   if (QAccessible::isActive()) {
     // Once per picture change: a screen reader asks again when it cares.
     for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {

@@ -14,17 +14,16 @@ class QtImage final : public QWidget, public platform::Image {
   QtImage(QWidget* window, const TBounds& bounds);
 
   void SetPicture(platform::Surface* picture) override;
-  void Invalidate() override;
   void SetAccessibleText(std::function<platform::AccessibleText()> describe) override;
 
   platform::AccessibleText Describe() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Qt paints after the current event of its own accord.
+  void RequestRepaint() override;
 
  private:
   QtSurface* picture_ = nullptr;
-  // A picture reports every drawing operation; one request per repaint is all Qt needs.
-  bool repaintRequested_ = false;
   std::function<platform::AccessibleText()> describe_;
 };

@@ -35,11 +35,11 @@ const QImage& QtSurface::Image() {
   return image_;
 }
 
-void QtSurface::SetPen(const platform::PenState& pen) {
-  if (!hasPen_ || pen.color != penState_.color || pen.width != penState_.width) {
+void QtSurface::SetPen(const TPen& pen) {
+  if (!hasPen_ || pen != penState_) {
     // A 1-pixel line leaves out its last pixel; wider ones have round ends and joins.
-    bool wide = pen.width > 1;
-    pen_ = QPen(ToQColor(pen.color), wide ? pen.width : 1, Qt::SolidLine,
+    bool wide = pen.Width > 1;
+    pen_ = QPen(ToQColor(pen.Color), wide ? pen.Width : 1, Qt::SolidLine,
                 wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
     penState_ = pen;
     hasPen_ = true;
@@ -47,15 +47,14 @@ void QtSurface::SetPen(const platform::PenState& pen) {
   Painter().setPen(pen_);
 }
 
-void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                          TColor brush) {
+void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
   QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   Painter().fillRect(area, ToQColor(brush));
-  if (pen.width <= 0) return;
-  if (pen.width == 1) {
+  if (pen.Width <= 0) return;
+  if (pen.Width == 1) {
     // Four 1-pixel strips: Qt's outline of a rectangle that reaches past the surface's top-left
     // corner leaves out the far corner's pixel.
-    QColor color = ToQColor(pen.color);
+    QColor color = ToQColor(pen.Color);
     painter_.fillRect(area.left(), area.top(), area.width(), 1, color);
     painter_.fillRect(area.left(), area.bottom(), area.width(), 1, color);
     painter_.fillRect(area.left(), area.top(), 1, area.height(), color);
@@ -67,7 +66,7 @@ void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenSta
   painter_.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
-void QtSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+void QtSurface::Line(TPoint from, TPoint to, const TPen& pen) {
   SetPen(pen);
   painter_.drawLine(from.X, from.Y, to.X, to.Y);
 }

@@ -22,19 +22,19 @@ class QtSurface : public platform::Surface {
 
   TSize Size() const override { return {image_.width(), image_.height()}; }
   bool CanDraw() override;
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override;
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override;
+  void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // The finished picture; ends any drawing under way.
   const QImage& Image();
 
  private:
   QPainter& Painter();
-  void SetPen(const platform::PenState& pen);
+  void SetPen(const TPen& pen);
   // A text as Qt holds it, with its advance width in the surface's font, which never changes.
   struct Cell {
     QString text;
@@ -53,7 +53,7 @@ class QtSurface : public platform::Surface {
   // The QPen of the pen state last drawn with: a run of lines with one pen reuses one QPen, which
   // Qt's raster engine recognises and does not set up again for every line.
   QPen pen_;
-  platform::PenState penState_;
+  TPen penState_;
   bool hasPen_ = false;
   std::optional<QFontMetrics> metrics_;
   std::unordered_map<std::string, Cell, TextHash, std::equal_to<>> cells_;

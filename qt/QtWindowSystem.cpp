@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -14,14 +13,14 @@
 #include "QtWindow.h"
 #include "WaylandTeardown.h"
 #include "core/Exception.h"
+#include "core/FatalError.h"
 
 namespace {
 
 // Qt ends the process when it finds no windowing system; say why in one line instead.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "%s: %s\n", platform::ExecutableTitle().c_str(), NoDisplayMessage().c_str());
-  platform::Halt(1);
+  EndWithError(NoDisplayMessage());
 }
 
 // Qt's display plugins call exit() when the connection to the display breaks. Static destructors
@@ -32,11 +31,7 @@ std::atomic<bool> toolkitAlive = false;
 std::once_flag displayLost;
 void EndIfToolkitAlive() {
   if (!toolkitAlive) return;
-  std::call_once(displayLost, [] {
-    std::fprintf(stderr, "%s: the connection to the display was lost\n",
-                 platform::ExecutableTitle().c_str());
-    platform::Halt(1);
-  });
+  std::call_once(displayLost, [] { EndWithError("the connection to the display was lost"); });
 }
 
 // The Wayland plugin ends the process with _exit when the compositor goes away, so exit
@@ -79,10 +74,9 @@ class QtWindowSystem final : public platform::WindowSystem {
 
   void ShowErrorDialog(const std::string& title, const std::string& text,
                        std::function<void(platform::ErrorAnswer)> answered) override {
-    QString lines = QString::fromUtf8(text.c_str());
-    lines.replace('\r', '\n');
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()), lines,
-                    QMessageBox::Ok | QMessageBox::Cancel, mainWindow_);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title.c_str()),
+                    QString::fromUtf8(text.c_str()), QMessageBox::Ok | QMessageBox::Cancel,
+                    mainWindow_);
     // A message that looks like markup is still shown as it is, line breaks and all.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

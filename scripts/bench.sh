@@ -11,11 +11,10 @@ jobs=${JOBS:-$(nproc)}
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" >/dev/null
 
-# The Windows rows (the executable's size, press to picture under Wine), where this tree can
-# cross-build them.
+# The Windows rows (the executable's size, press to picture under Wine), where this machine has
+# the cross compiler.
 windows=()
-if cmake --list-presets 2>/dev/null | grep -q '"windows"' &&
-  command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   if cmake --preset windows -B "$root/build/bench-windows" -DCOORDINATES_BUILD_TESTS=OFF \
     -DCOORDINATES_BUILD_BENCHMARKS=ON >/dev/null &&
     cmake --build "$root/build/bench-windows" -j "$jobs" --target coordinates press_bench_gdi bare_win32_window \

@@ -2,12 +2,15 @@
 """The run command without a display: the program on a virtual display, each button pressed.
 
   scripts/headless-run.py [--platform linux|wine] --shots DIR -- COMMAND [ARGUMENT...]
+  scripts/headless-run.py --platform web --shots DIR -- SITE
 
 Brings up a virtual display (Xvfb with openbox), starts COMMAND, waits until openbox manages its
 window and the window has painted, saves a screenshot, then clicks each button at its middle,
 relative to the client area, and saves a screenshot once the drawing area shows the picture that
-button draws. Closes the window with Alt+F4, which must end the program with code 0. Prints each
-screenshot's path; on any failure prints one line saying what went wrong and exits with 1.
+button draws. Closes the window with Alt+F4, which must end the program with code 0. For the web
+build it serves SITE on 127.0.0.1 and does the same in headless Chromium, without the closing.
+Prints each screenshot's path; on any failure prints one line saying what went wrong and exits
+with 1.
 """
 
 import argparse
@@ -77,9 +80,39 @@ def run(command, profile, shots):
             program.stop()
 
 
+def run_web(site, shots):
+    # Debian's python3 has Selenium; the desktop runs need none of it.
+    sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
+    from webharness.browser import new_browser
+    from webharness.page import ProgramPage
+    from webharness.server import StaticServer
+
+    server = StaticServer(site, precompressed=True)
+    print(f"serving {site} at {server.url}", flush=True)
+    browser = new_browser()
+    try:
+        page = ProgramPage(browser, server.url)
+        page.open()
+        page.screenshot(shots / "start.png")
+        print(f"at start: {shots / 'start.png'}", flush=True)
+        for button, picture, caption in PRESSES:
+            page.click(f"Button{button}")
+            what = f"pressing {caption}"
+            path = shots / f"{picture.name}.png"
+            try:
+                page.wait_picture(picture).save_png(path)
+            except AssertionError as failure:
+                raise RunFailed(f"after {what} the drawing area does not show the "
+                                f"{picture.name} picture: {failure}") from None
+            print(f"after {what}: {path}", flush=True)
+    finally:
+        browser.quit()
+        server.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--platform", choices=sorted(profiles.PROFILES), default="linux")
+    parser.add_argument("--platform", choices=sorted([*profiles.PROFILES, "web"]), default="linux")
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -89,7 +122,10 @@ def main():
     shots = Path(args.shots).resolve()
     (shots / "logs").mkdir(parents=True, exist_ok=True)
     try:
-        run(command, profiles.PROFILES[args.platform], shots)
+        if args.platform == "web":
+            run_web(command[0], shots)
+        else:
+            run(command, profiles.PROFILES[args.platform], shots)
     except (RunFailed, DisplayError, AssertionError) as failure:
         # One line: a timed-out wait for the window would add the display's whole window tree.
         message = str(failure).split("; its windows:")[0]

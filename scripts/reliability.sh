@@ -63,12 +63,7 @@ soak() {
       "$root/tests/reliability/soak.py" --platform wine \
       --program "$root/scripts/wine-run.sh $prefix $windows_build/coordinates.exe" \
       --presses "${WINE_SOAK_PRESSES:-2000}" --artifacts "$windows_build/soak"
-    # Wine's own processes leave with the soak's display; a few seconds at most.
-    if ! WINEPREFIX="$prefix" timeout 60 wineserver -w; then
-      echo "soak: Wine's server in $prefix did not end within 60 s after the soak" >&2
-      WINEPREFIX="$prefix" wineserver -k || true
-      return 1
-    fi
+    "$root/scripts/wine-server-wait.sh" "$prefix" 60
   else
     echo "soak under Wine skipped: no Windows build in $windows_build"
   fi

@@ -42,11 +42,6 @@ status=0
 python3 "$root/scripts/headless-run.py" --platform "$profile" --shots "$shots" -- \
   "${program[@]}" || status=$?
 if [[ "$platform" == windows ]]; then
-  # Wine's own processes leave with the program's display; a few seconds at most.
-  if ! WINEPREFIX="$prefix" timeout 30 wineserver -w; then
-    echo "run.sh: Wine's server in $prefix did not end within 30 s; stopping it" >&2
-    WINEPREFIX="$prefix" wineserver -k || true
-    status=1
-  fi
+  "$root/scripts/wine-server-wait.sh" "$prefix" 30 || status=1
 fi
 exit "$status"

@@ -22,10 +22,7 @@ trap cleanup EXIT
 # own background processes started now: started by a test, they would hold on to its output
 # and ctest would wait for them.
 wine_run cmd.exe /c exit
-WINEPREFIX="$prefix" timeout 60 wineserver -w || {
-  echo "test-windows.sh: Wine's first run in $prefix did not end within 60 s" >&2
-  exit 1
-}
+"$root/scripts/wine-server-wait.sh" "$prefix" 60
 WINEPREFIX="$prefix" wineserver -p
 wine_run cmd.exe /c exit
 

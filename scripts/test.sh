@@ -8,7 +8,9 @@ jobs=$(nproc)
 stage() { printf '\n=== %s\n' "$*"; }
 
 stage "Dependencies"
-"$root/scripts/install-deps.sh" linux
+# Wayland's too: the one Linux configuration finds the Wayland client library for the Wayland
+# tests' virtual pointer.
+"$root/scripts/install-deps.sh" linux wayland
 
 stage "Linux (Qt 6): build and test"
 cmake --preset linux
@@ -16,9 +18,6 @@ cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
 stage "Wayland: the Qt build as a native client of a headless sway (tests/wayland/)"
-"$root/scripts/install-deps.sh" wayland
-cmake --preset linux  # finds the Wayland client library for the tests' virtual pointer
-cmake --build --preset linux -j "$jobs"
 /usr/bin/python3 "$root/tests/wayland/run_wayland.py" --build "$root/build/linux"
 
 stage "Accessibility: what a screen reader learns through AT-SPI (tests/a11y/)"

@@ -31,9 +31,9 @@ void coordinates_window_show(int window);
 int coordinates_button_new(int window, const char* caption, int left, int top, int width,
                            int height, void* target);
 void coordinates_control_free(int control);
-// The page sets *repaintPending to 0 when it repaints the image.
+// The page sets *repaintRequested to false when it repaints the image.
 int coordinates_image_new(int window, int left, int top, int width, int height,
-                          int* repaintPending);
+                          bool* repaintRequested);
 void coordinates_image_set_picture(int image, int surface);
 void coordinates_image_invalidate(int image);
 // The name and description the image shows screen readers; an empty text is none.

@@ -47,13 +47,12 @@ bool WebSurface::CanDraw() {
   return handle_ != 0 && canDraw_ != 0;
 }
 
-void WebSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                           TColor brush) {
-  coordinates_surface_rectangle(handle_, x1, y1, x2, y2, pen.color, pen.width, brush);
+void WebSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
+  coordinates_surface_rectangle(handle_, x1, y1, x2, y2, pen.Color, pen.Width, brush);
 }
 
-void WebSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
-  coordinates_surface_line(handle_, from.X, from.Y, to.X, to.Y, pen.color, pen.width);
+void WebSurface::Line(TPoint from, TPoint to, const TPen& pen) {
+  coordinates_surface_line(handle_, from.X, from.Y, to.X, to.Y, pen.Color, pen.Width);
 }
 
 void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {

@@ -17,12 +17,12 @@ class WebSurface : public platform::Surface {
 
   TSize Size() const override { return size_; }
   bool CanDraw() override;
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override;
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override;
+  void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // The page's handle of the raster; 0 when it has none.
   int Handle() const { return handle_; }

@@ -30,7 +30,8 @@ class WebButton final : public platform::Button {
 class WebImage final : public platform::Image {
  public:
   WebImage(int window, const TBounds& b)
-      : handle_(coordinates_image_new(window, b.Left, b.Top, b.Width, b.Height, &repaintPending_)) {
+      : handle_(coordinates_image_new(window, b.Left, b.Top, b.Width, b.Height,
+                                      RepaintRequestedFlag())) {
     Live().push_back(this);
   }
   ~WebImage() override {
@@ -44,14 +45,7 @@ class WebImage final : public platform::Image {
     auto* surface = dynamic_cast<WebSurface*>(picture);
     coordinates_image_set_picture(handle_, surface ? surface->Handle() : 0);
     textStale_ = true;
-  }
-  // Only the first request before a repaint crosses to the page; the page clears the flag in
-  // place when it repaints.
-  void Invalidate() override {
-    textStale_ = true;
-    if (repaintPending_) return;
-    repaintPending_ = 1;
-    coordinates_image_invalidate(handle_);
+    Invalidate();
   }
   void SetAccessibleText(std::function<platform::AccessibleText()> describe) override {
     describe_ = std::move(describe);
@@ -74,8 +68,13 @@ class WebImage final : public platform::Image {
   }
 
  private:
+  // The page clears the repaint flag in place as it repaints.
+  void RequestRepaint() override {
+    textStale_ = true;
+    coordinates_image_invalidate(handle_);
+  }
+
   int handle_;
-  int repaintPending_ = 0;  // written by the page
   bool textStale_ = false;
   platform::AccessibleText published_;
   std::function<platform::AccessibleText()> describe_;

@@ -1,5 +1,5 @@
 # The browser back end: WebAssembly with Emscripten (cmake/emscripten-web.cmake), drawing on
-# canvas 2D contexts and placing native elements on the page (web/library.js).
+# canvas 2D contexts and placing native elements on the page (web/library.js and its neighbours).
 add_library(platform_backend STATIC
   web/PageClick.cpp
   web/WebWindowSystem.cpp
@@ -9,9 +9,18 @@ add_library(platform_backend STATIC
   web/WebWindow.cpp
 )
 target_include_directories(platform_backend PUBLIC ${PROJECT_SOURCE_DIR})
-set(coordinates_web_library ${PROJECT_SOURCE_DIR}/web/library.js)
-set(coordinates_web_embed ${PROJECT_SOURCE_DIR}/web/embed.js)
-set(coordinates_web_scaling ${PROJECT_SOURCE_DIR}/web/image-scaling.js)
+# The page's side, one file per job; each --js-library adds one.
+set(coordinates_web_libraries
+  ${PROJECT_SOURCE_DIR}/web/library.js
+  ${PROJECT_SOURCE_DIR}/web/pen.js
+  ${PROJECT_SOURCE_DIR}/web/text.js
+  ${PROJECT_SOURCE_DIR}/web/accessibility.js
+  ${PROJECT_SOURCE_DIR}/web/dialog.js
+  ${PROJECT_SOURCE_DIR}/web/embed.js
+  ${PROJECT_SOURCE_DIR}/web/image-scaling.js
+)
+list(TRANSFORM coordinates_web_libraries PREPEND "--js-library="
+  OUTPUT_VARIABLE coordinates_web_library_options)
 # The error dialog suspends the click that raised it until it is answered (Asyncify), and every
 # function on the stack at that moment must be able to save and restore itself. The dialog opens
 # only once the button's function has returned (web/PageClick.cpp), so the stack then holds just
@@ -21,16 +30,14 @@ set(coordinates_web_scaling ${PROJECT_SOURCE_DIR}/web/image-scaling.js)
 # follows the dialog's OK, which the web end-to-end tests check. Asyncify finds functions by
 # name: the link keeps the names, and coordinates_web_page strips them from the page's file.
 target_link_options(platform_backend PUBLIC
-  "--js-library=${coordinates_web_library}"
-  "--js-library=${coordinates_web_embed}"
-  "--js-library=${coordinates_web_scaling}"
+  ${coordinates_web_library_options}
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['coordinates_error_dialog']"
   "SHELL:-s ASYNCIFY_ONLY=['coordinates_click']"
   "--profiling-funcs"
 )
 set_property(TARGET platform_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${coordinates_web_library} ${coordinates_web_embed} ${coordinates_web_scaling})
+  ${coordinates_web_libraries})
 
 # platform::CreateSurface on its own, so that a test program can put a surface of its own in.
 add_library(platform_surface_factory OBJECT web/WebSurfaceFactory.cpp)

@@ -63,12 +63,12 @@ void GdiSurface::OpenDc() {
   SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-void GdiSurface::SelectPen(const platform::PenState& pen) {
-  if (pen_ && pen.color == penState_.color && pen.width == penState_.width) return;
-  LOGBRUSH brush{BS_SOLID, ToColorRef(pen.color), 0};
-  HPEN made = pen.width > 1
+void GdiSurface::SelectPen(const TPen& pen) {
+  if (pen_ && pen == penState_) return;
+  LOGBRUSH brush{BS_SOLID, ToColorRef(pen.Color), 0};
+  HPEN made = pen.Width > 1
                   ? ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                                 static_cast<DWORD>(pen.width), &brush, 0, nullptr)
+                                 static_cast<DWORD>(pen.Width), &brush, 0, nullptr)
                   : ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr);
   SelectObject(dc_, made);
   if (pen_) DeleteObject(pen_);
@@ -76,11 +76,10 @@ void GdiSurface::SelectPen(const platform::PenState& pen) {
   penState_ = pen;
 }
 
-void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                           TColor brush) {
+void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
   if (!CanDraw()) return;
   SetDCBrushColor(dc_, ToColorRef(brush));
-  if (pen.width <= 0) {
+  if (pen.Width <= 0) {
     // GDI's Rectangle without a pen leaves out the last row and column.
     if (x2 > x1 && y2 > y1) PatBlt(dc_, x1, y1, x2 - x1, y2 - y1, PATCOPY);
     return;
@@ -89,7 +88,7 @@ void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenSt
   ::Rectangle(dc_, x1, y1, x2, y2);
 }
 
-void GdiSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+void GdiSurface::Line(TPoint from, TPoint to, const TPen& pen) {
   if (!CanDraw()) return;
   SelectPen(pen);
   MoveToEx(dc_, from.X, from.Y, nullptr);

@@ -21,12 +21,12 @@ class GdiSurface : public platform::Surface {
 
   TSize Size() const override { return size_; }
   bool CanDraw() override;
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override;
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override;
+  void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int x, int y) override;
+  // The colour of a pixel inside the raster, as shown on screen: the tests' read-back.
+  TColor Pixel(int x, int y);
 
   // Copies the picture with its top-left corner at (0, 0) of the target, unscaled or `shown` big
   // (see ScalePicture).
@@ -35,7 +35,7 @@ class GdiSurface : public platform::Surface {
 
  private:
   void OpenDc();
-  void SelectPen(const platform::PenState& pen);
+  void SelectPen(const TPen& pen);
   void SetTextColours(TColor color, TColor background);
   // A text as GDI takes it; each distinct text is converted once.
   const std::wstring& Wide(std::string_view utf8);
@@ -53,7 +53,7 @@ class GdiSurface : public platform::Surface {
   HDC dc_ = nullptr;
   HFONT font_ = nullptr;
   HPEN pen_ = nullptr;
-  platform::PenState penState_;
+  TPen penState_;
   HGDIOBJ originalBitmap_ = nullptr;
   HGDIOBJ originalFont_ = nullptr;
   HGDIOBJ originalPen_ = nullptr;

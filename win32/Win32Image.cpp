@@ -25,9 +25,7 @@ void Win32Image::SetPicture(platform::Surface* picture) {
   Invalidate();
 }
 
-void Win32Image::Invalidate() {
-  if (repaintRequested_) return;
-  repaintRequested_ = true;
+void Win32Image::RequestRepaint() {
   // Painted when the message queue is next empty: after the event handler has returned.
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -57,7 +55,7 @@ void Win32Image::Unregister(HINSTANCE instance) {
 }
 
 void Win32Image::OnPaint() {
-  repaintRequested_ = false;
+  Repainting();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   RECT client;

@@ -20,7 +20,6 @@ class Win32Image final : public platform::Image {
   Win32Image& operator=(const Win32Image&) = delete;
 
   void SetPicture(platform::Surface* picture) override;
-  void Invalidate() override;
   void SetAccessibleText(std::function<platform::AccessibleText()> describe) override;
 
   static constexpr wchar_t kClassName[] = L"CoordinatesImage";
@@ -28,6 +27,7 @@ class Win32Image final : public platform::Image {
   static void Unregister(HINSTANCE instance);
 
  private:
+  void RequestRepaint() override;
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();
   // Screen readers name a window by its text (WM_GETTEXT): the control's accessible name.
@@ -36,8 +36,5 @@ class Win32Image final : public platform::Image {
   HWND hwnd_ = nullptr;
   DesignScale scale_;
   GdiSurface* picture_ = nullptr;
-  // A picture reports every drawing operation; one request per repaint is enough, and under
-  // Wine each is a round trip to its server.
-  bool repaintRequested_ = false;
   std::function<platform::AccessibleText()> describe_;
 };

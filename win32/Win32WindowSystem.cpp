@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "MessageFont.h"
 #include "Utf16.h"
 #include "Win32Image.h"
@@ -51,7 +53,10 @@ class Win32WindowSystem final : public platform::WindowSystem {
   void ShowErrorDialog(const std::string& title, const std::string& text,
                        std::function<void(platform::ErrorAnswer)> answered) override {
     HWND owner = IsWindow(mainWindow_) ? mainWindow_ : nullptr;
-    int answer = MessageBoxW(owner, ToUtf16(text).c_str(), ToUtf16(title).c_str(),
+    // Its lines end in "\r", the line end this message box has always shown and copied.
+    std::string lines = text;
+    std::replace(lines.begin(), lines.end(), '\n', '\r');
+    int answer = MessageBoxW(owner, ToUtf16(lines).c_str(), ToUtf16(title).c_str(),
                              MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1);
     answered(answer == IDOK ? platform::ErrorAnswer::Ignore : platform::ErrorAnswer::Kill);
   }

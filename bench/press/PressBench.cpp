@@ -19,6 +19,7 @@
 
 #include "PlainPicture.h"
 #include "bench/common/LiveForm.h"
+#include "tests/common/SurfacePixel.h"
 
 namespace {
 
@@ -31,10 +32,17 @@ struct Place {
 };
 constexpr Place kReadBack[] = {{150, 100}, {1, 1}, {152, 110}, {298, 198}};
 
+TColor PixelOf(platform::Surface& picture, int x, int y) {
+  return SurfacePixel(picture, x, y);
+}
+TColor PixelOf(PlainPicture& picture, int x, int y) {
+  return picture.Pixel(x, y);
+}
+
 template <class Picture>
 unsigned ReadBack(Picture& picture) {
   unsigned sum = 0;
-  for (Place p : kReadBack) sum += static_cast<unsigned>(picture.Pixel(p.x, p.y));
+  for (Place p : kReadBack) sum += static_cast<unsigned>(PixelOf(picture, p.x, p.y));
   return sum;
 }
 
@@ -89,7 +97,7 @@ PairTimes MeasurePair(const Handler& handler, double seconds) {
 bool SamePicture(const char* name, platform::Surface& ours, PlainPicture& plain) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const TColor our = ours.Pixel(x, y);
+      const TColor our = SurfacePixel(ours, x, y);
       const TColor their = plain.Pixel(x, y);
       if (our != their) {
         std::fprintf(stderr, "%s: at (%d, %d) our picture has %06X, the plain one %06X\n", name, x,

@@ -28,7 +28,7 @@ in_wine() {
 }
 # The registry files are written when the prefix's Wine server ends, a few seconds after its
 # last program.
-settle() { WINEPREFIX="$prefix" timeout 120 wineserver -w || fail "Wine's server did not end within 120 s"; }
+settle() { "$root/scripts/wine-server-wait.sh" "$prefix" 120 || fail "the installer's Wine did not settle"; }
 files_in_prefix() { (cd "$prefix/drive_c" && find . | sort); }
 programs_entries() { python3 "$root/tests/package/wine_registry.py" uninstall "$prefix" | sort; }
 msiexec() {

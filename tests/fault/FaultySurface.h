@@ -42,12 +42,11 @@ class FaultySurface final : public NativeSurface {
       : NativeSurface(size), faults_(std::move(schedule)) {}
 
   bool CanDraw() override { return faults_.AllowsDrawing() && NativeSurface::CanDraw(); }
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override {
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override {
     faults_.Count();
     NativeSurface::Rectangle(x1, y1, x2, y2, pen, brush);
   }
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override {
+  void Line(TPoint from, TPoint to, const TPen& pen) override {
     faults_.Count();
     NativeSurface::Line(from, to, pen);
   }

@@ -7,6 +7,7 @@
 
 #include "core/Canvas.h"
 #include "core/Platform.h"
+#include "tests/common/SurfacePixel.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ TEST_P(BrushColouredFrame, ShowsExactlyWhatTheWholeStrokeShows) {
   int wrong = 0, outside = 0;
   for (int y = 0; y < kSize.Height; ++y) {
     for (int x = 0; x < kSize.Width; ++x) {
-      const TColor expected = stroked->Pixel(x, y);
-      const TColor actual = canvas.Surface().Pixel(x, y);
+      const TColor expected = SurfacePixel(*stroked, x, y);
+      const TColor actual = SurfacePixel(canvas.Surface(), x, y);
       const bool inFill = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
       if (!inFill && expected == kGreen) ++outside;
       if (actual != expected && ++wrong <= 5) {

@@ -10,6 +10,7 @@
 #include "Unit1/Unit1.h"
 #include "core/Application.h"
 #include "core/FormLoader.h"
+#include "tests/common/SurfacePixel.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ Picture Take(TImage& image) {
   Picture picture;
   picture.reserve(kWidth * kHeight);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) picture.push_back(surface.Pixel(x, y));
+    for (int x = 0; x < kWidth; ++x) picture.push_back(SurfacePixel(surface, x, y));
   }
   return picture;
 }

@@ -7,6 +7,7 @@
 
 #include "ReferenceFont.h"
 #include "core/Platform.h"
+#include "tests/common/SurfacePixel.h"
 
 namespace {
 
@@ -24,8 +25,25 @@ TEST(Surface, CanDrawExactlyWhenItHasARaster) {
   std::unique_ptr<platform::Surface> surface = platform::CreateSurface(kSize);
   EXPECT_TRUE(surface->CanDraw());
   EXPECT_TRUE(surface->CanDraw());
-  EXPECT_EQ(surface->Pixel(0, 0), clBlack);
+  EXPECT_EQ(SurfacePixel(*surface, 0, 0), clBlack);
   EXPECT_TRUE(surface->CanDraw());
+}
+
+// A surface makes its platform's pen again whenever the pen changes: in colour, in width, and
+// back again.
+TEST(Surface, DrawsEachLineWithThePenItIsGiven) {
+  std::unique_ptr<platform::Surface> surface = platform::CreateSurface(kSize);
+  ASSERT_TRUE(surface->CanDraw());
+  surface->Line({0, 2}, {40, 2}, {kPen, 1});
+  surface->Line({0, 10}, {40, 10}, {kRed, 1});
+  surface->Line({0, 20}, {40, 20}, {kRed, 3});
+  surface->Line({0, 26}, {40, 26}, {kPen, 1});
+  EXPECT_EQ(SurfacePixel(*surface, 5, 2), kPen);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 10), kRed);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 11), clBlack) << "a 1-pixel pen is one row wide";
+  EXPECT_EQ(SurfacePixel(*surface, 5, 21), kRed) << "a 3-pixel pen is three rows wide";
+  EXPECT_EQ(SurfacePixel(*surface, 5, 26), kPen);
+  EXPECT_EQ(SurfacePixel(*surface, 5, 27), clBlack);
 }
 
 struct RectangleCase {
@@ -52,7 +70,7 @@ TEST_P(SurfaceRectangle, FramesAndFillsUpToButExcludingTheSecondCorner) {
       bool inside = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
       bool outline = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
       TColor expected = !inside ? clBlack : outline ? kPen : kBrush;
-      TColor actual = surface->Pixel(x, y);
+      TColor actual = SurfacePixel(*surface, x, y);
       if (actual != expected && ++wrong <= 5) {
         ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << actual << ", not "
                       << expected;
@@ -85,7 +103,7 @@ TEST_P(SurfaceTextCell, IsTheAdvanceWidthByTheLineHeightFilledWithTheBackground)
   int left = 80, top = 40, right = -1, bottom = -1, ink = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 80; ++x) {
-      TColor c = surface->Pixel(x, y);
+      TColor c = SurfacePixel(*surface, x, y);
       if (c == kRed) continue;
       left = std::min(left, x);
       right = std::max(right, x);
@@ -101,7 +119,8 @@ TEST_P(SurfaceTextCell, IsTheAdvanceWidthByTheLineHeightFilledWithTheBackground)
   EXPECT_GT(ink, 0) << "no text in the cell";
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
-      ASSERT_NE(surface->Pixel(x, y), kRed) << "the cell is not filled at " << x << ", " << y;
+      ASSERT_NE(SurfacePixel(*surface, x, y), kRed)
+          << "the cell is not filled at " << x << ", " << y;
     }
   }
 }
@@ -127,8 +146,8 @@ TEST(SurfaceTexts, StayThemselvesAfterThousandsOfOthers) {
   EXPECT_EQ(surface->TextExtent("1").Width, ReferenceAdvance("1"));
   surface->Rectangle(0, 0, 80, 40, {kRed, 1}, kRed);
   surface->Text({3, 4}, "-150", clBlack, clWhite);
-  EXPECT_NE(surface->Pixel(3 + wide.Width - 1, 4 + wide.Height - 1), kRed);
-  EXPECT_EQ(surface->Pixel(3 + wide.Width, 4), kRed);
+  EXPECT_NE(SurfacePixel(*surface, 3 + wide.Width - 1, 4 + wide.Height - 1), kRed);
+  EXPECT_EQ(SurfacePixel(*surface, 3 + wide.Width, 4), kRed);
 }
 
 }  // namespace

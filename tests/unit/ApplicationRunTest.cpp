@@ -11,6 +11,7 @@
 #include "Unit1/Unit1.h"
 #include "core/Application.h"
 #include "core/Exception.h"
+#include "core/FatalError.h"
 
 namespace {
 

@@ -21,18 +21,17 @@ std::string Hex(TColor color) {
   return text;
 }
 
-std::string Pen(const platform::PenState& pen) {
-  return " pen " + Hex(pen.color) + "/" + std::to_string(pen.width);
+std::string Pen(const TPen& pen) {
+  return " pen " + Hex(pen.Color) + "/" + std::to_string(pen.Width);
 }
 
 }  // namespace
 
-void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                                 TColor brush) {
+void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
   log_.push_back("Rectangle " + Numbers({x1, y1, x2, y2}) + Pen(pen) + " brush " + Hex(brush));
 }
 
-void RecordingSurface::Line(TPoint from, TPoint to, const platform::PenState& pen) {
+void RecordingSurface::Line(TPoint from, TPoint to, const TPen& pen) {
   log_.push_back("Line " + Numbers({from.X, from.Y, to.X, to.Y}) + Pen(pen));
 }
 

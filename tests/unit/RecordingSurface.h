@@ -15,15 +15,13 @@ class RecordingSurface final : public platform::Surface {
   TSize Size() const override { return {300, 200}; }
   bool CanDraw() override { return canDraw_; }
   // "Rectangle 0,0,300,200 pen FFFFFF/1 brush FFFFFF" (colours as hexadecimal TColor values)
-  void Rectangle(int x1, int y1, int x2, int y2, const platform::PenState& pen,
-                 TColor brush) override;
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override;
   // "Line 0,100,300,100 pen 0000FF/3"
-  void Line(TPoint from, TPoint to, const platform::PenState& pen) override;
+  void Line(TPoint from, TPoint to, const TPen& pen) override;
   // "Text 0,105 '-150' 000000 on FFFFFF"
   void Text(TPoint at, std::string_view utf8, TColor color, TColor background) override;
   // A made-up size: 7 pixels a byte by 13.
   TSize TextExtent(std::string_view utf8) override;
-  TColor Pixel(int, int) override { return clBlack; }
 
  private:
   std::vector<std::string>& log_;

@@ -27,7 +27,7 @@ TEST(Colors, KeepRedInTheLowByte) {
 
 TEST(ErrorDialogText, EndsTheMessageWithAFullStopThenGivesTheTwoChoices) {
   const std::string choices =
-      "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+      "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
   EXPECT_EQ(ErrorDialogText("Canvas does not allow drawing"),
             "Canvas does not allow drawing." + choices);
   EXPECT_EQ(ErrorDialogText("Already ends."), "Already ends." + choices);

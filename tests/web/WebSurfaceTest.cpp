@@ -14,9 +14,9 @@
 
 namespace {
 
-const platform::PenState kThin{clRed, 1};
-const platform::PenState kWide{clRed, 3};
-const platform::PenState kWider{clRed, 5};
+const TPen kThin{clRed, 1};
+const TPen kWide{clRed, 3};
+const TPen kWider{clRed, 5};
 
 struct Expected {
   int x, y;
@@ -25,7 +25,7 @@ struct Expected {
 
 struct LineCase {
   const char* name;
-  platform::PenState pen;
+  TPen pen;
   TPoint from, to;
   std::vector<Expected> pixels;
 };

@@ -93,7 +93,8 @@ TEST(CanvasOnGdiSurface, TextOutDrawsWhatTheSurfaceDrawsInTheFontAndBrushColours
   direct.Text({2, 3}, "-150", kBlue, kGreen);
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) {
-      ASSERT_EQ(canvas.Surface().Pixel(x, y), direct.Pixel(x, y)) << x << ", " << y;
+      ASSERT_EQ(dynamic_cast<GdiSurface&>(canvas.Surface()).Pixel(x, y), direct.Pixel(x, y))
+          << x << ", " << y;
     }
   }
 }
