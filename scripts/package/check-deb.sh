@@ -127,8 +127,14 @@ check_hardened() {
   grep -q GNU_RELRO <<<"$segments" || fail "$program has no RELRO segment (-z relro)"
   grep -q 'Position-Independent Executable' <<<"$segments" || fail "$program is not a PIE"
   grep -q '^__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
-  grep -v '^__stack_chk_fail' <<<"$symbols" | grep -q '_chk' ||
-    fail "$program calls no fortified function (_FORTIFY_SOURCE)"
+  if ! grep -v '^__stack_chk_fail' <<<"$symbols" | grep -q '_chk'; then
+    # _FORTIFY_SOURCE turns only the calls whose buffer sizes are known where they are compiled
+    # into __*_chk calls; a program with none such has no __*_chk call however it is built, so
+    # then the build says whether the flag was on.
+    grep -q -- '-D_FORTIFY_SOURCE=2' "$root/build/linux/build.ninja" ||
+      fail "$program calls no fortified function and was not built with _FORTIFY_SOURCE"
+    echo "no call that _FORTIFY_SOURCE can check; built with -D_FORTIFY_SOURCE=2"
+  fi
   return 0
 }
 
