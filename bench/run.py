@@ -17,10 +17,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness.display import VirtualDisplay  # noqa: E402
-from table import Table, paired_ratio  # noqa: E402
+from tests.harness.display import VirtualDisplay
+from table import Table, paired_ratio
 
 
 # --- press to picture ---------------------------------------------------------------------------

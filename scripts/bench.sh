@@ -25,4 +25,4 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   fi
 fi
 
-exec python3 "$root/bench/run.py" --build "$root/build/bench" "${windows[@]}" "$@"
+exec python3 -m bench.run --build "$root/build/bench" "${windows[@]}" "$@"

@@ -54,13 +54,13 @@ fuzz() {
 }
 
 soak() {
-  python3 "$root/tests/reliability/soak.py" --program "$linux_build/coordinates" \
+  python3 -m tests.reliability.soak --program "$linux_build/coordinates" \
     --presses "${SOAK_PRESSES:-10000}" --artifacts "$linux_build/soak"
   if [[ -f "$windows_build/coordinates.exe" ]]; then
     # A Wine prefix of its own, copied from the build's: one Wine server serves one display.
     local prefix="$windows_build/soak-wineprefix"
     COORDINATES_WINE_TEMPLATE="$windows_build/wineprefix" python3 \
-      "$root/tests/reliability/soak.py" --platform wine \
+      -m tests.reliability.soak --platform wine \
       --program "$root/scripts/wine-run.sh $prefix $windows_build/coordinates.exe" \
       --presses "${WINE_SOAK_PRESSES:-2000}" --artifacts "$windows_build/soak"
     "$root/scripts/wine-server-wait.sh" "$prefix" 60
@@ -70,7 +70,7 @@ soak() {
 }
 
 memcheck() {
-  python3 "$root/tests/reliability/memcheck.py" --program "$linux_build/coordinates" \
+  python3 -m tests.reliability.memcheck --program "$linux_build/coordinates" \
     --log "$linux_build/memcheck.log"
 }
 

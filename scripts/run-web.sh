@@ -2,7 +2,7 @@
 # Builds the web program and serves it on 127.0.0.1. With a display it prints the address and
 # serves until Ctrl+C; without one it opens the page in headless Chromium, presses each button
 # through real input, saves a screenshot after each press and checks that it shows the picture
-# that button draws (scripts/headless-run.py).
+# that button draws (scripts/headless_run.py).
 #   PORT=8080 ./scripts/run-web.sh    serve on that port (otherwise a free one)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,5 +20,5 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec "$python" -m webharness.server "$site" --port "${PORT:-0}"
 fi
 
-exec "$python" "$root/scripts/headless-run.py" --platform web \
+exec "$python" -m scripts.headless_run --platform web \
   --shots "$root/build/screenshots/web" -- "$site"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Without a display it runs on a virtual one instead, presses
 # each button through real input, saves a screenshot after each press and checks that it shows
-# the picture that button draws (scripts/headless-run.py); any failure ends it with one line and
+# the picture that button draws (scripts/headless_run.py); any failure ends it with one line and
 # a non-zero exit.
 #   ./scripts/run.sh --windows   the same with the Windows build, under Wine
 set -euo pipefail
@@ -39,7 +39,7 @@ if [[ -n "$desktop" ]]; then
 fi
 
 status=0
-python3 "$root/scripts/headless-run.py" --platform "$profile" --shots "$shots" -- \
+python3 -m scripts.headless_run --platform "$profile" --shots "$shots" -- \
   "${program[@]}" || status=$?
 if [[ "$platform" == windows ]]; then
   "$root/scripts/wine-server-wait.sh" "$prefix" 30 || status=1

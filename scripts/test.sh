@@ -18,26 +18,26 @@ cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
 stage "Wayland: the Qt build as a native client of a headless sway (tests/wayland/)"
-/usr/bin/python3 "$root/tests/wayland/run_wayland.py" --build "$root/build/linux"
+/usr/bin/python3 -m tests.wayland.run_wayland --build "$root/build/linux"
 
 stage "Accessibility: what a screen reader learns through AT-SPI (tests/a11y/)"
 "$root/scripts/install-deps.sh" a11y
 COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
   COORDINATES_A11Y_FAULTS="$root/build/linux/tests/fault/coordinates_faults" \
-  /usr/bin/python3 "$root/tests/a11y/test_accessibility.py" -v
+  /usr/bin/python3 -m tests.a11y.test_accessibility -v
 
 stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in headless Chromium"
 "$root/scripts/install-deps.sh" web
 cmake --preset web
 cmake --build --preset web -j "$jobs"
 ctest --preset web -j "$jobs"
-/usr/bin/python3 "$root/bench/web/run.py" --build "$root/build/web" --quick
+/usr/bin/python3 -m bench.web.run --build "$root/build/web" --quick
 
 stage "Benchmarks: build and a short smoke run (the figures are not checked)"
 "$root/scripts/install-deps.sh" bench
 cmake --preset bench
 cmake --build --preset bench -j "$jobs"
-python3 "$root/bench/run.py" --build "$root/build/bench" --quick
+python3 -m bench.run --build "$root/build/bench" --quick
 
 # Reliability (scripts/reliability.sh). SOAK_PRESSES and WINE_SOAK_PRESSES shorten the soak.
 stage "Sanitizers (asan preset): build and every Linux test"

@@ -1,20 +1,18 @@
 """The web build's benchmarks in headless Chromium: press to picture against a plain canvas 2D
 program (plain.js), page load to the first painted window against a bare page with the same
 elements, with the browser's cache off (cold) and on (warm), and the size of what is served.
-  /usr/bin/python3 bench/web/run.py --build build/web [--quick]
+  /usr/bin/python3 -m bench.web.run --build build/web [--quick]
 """
 import argparse
 import gzip
 import shutil
 import statistics
-import sys
 import tempfile
 from pathlib import Path
 
 here = Path(__file__).resolve().parent
-sys.path.insert(0, str(here.parents[1] / "tests" / "web"))
-from webharness.browser import new_browser, wait_for  # noqa: E402
-from webharness.server import StaticServer  # noqa: E402
+from tests.harness.web.browser import new_browser, wait_for
+from tests.harness.web.server import StaticServer
 
 
 def site_folder(build):

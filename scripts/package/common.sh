@@ -40,7 +40,7 @@ make_package() {
 drive_in_real_window() {
   local platform=$1 program=$2 artifacts=$3 screenshots=()
   [[ -n "${4:-}" ]] && screenshots=(--screenshots "$4")
-  python3 "$root/tests/package/drive_installed.py" --platform "$platform" --program "$program" \
+  python3 -m tests.package.drive_installed --platform "$platform" --program "$program" \
     --artifacts "$artifacts" "${screenshots[@]}" ||
     fail "the $platform package's program failed in a real window (screenshots: $artifacts)"
 }

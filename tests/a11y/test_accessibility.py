@@ -4,18 +4,15 @@ error dialog."""
 
 import os
 import subprocess
-import sys
 import unittest
 import warnings
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
-from harness import layout, screen, wait  # noqa: E402
-from harness.display import VirtualDisplay  # noqa: E402
-from harness.pictures import COMPUTER, MATHEMATICAL  # noqa: E402
+from tests.harness import layout, screen, wait
+from tests.harness.display import VirtualDisplay
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
 
-from bus import AccessibilityBus  # noqa: E402
+from .bus import AccessibilityBus
 
 PROGRAM = os.environ.get("COORDINATES_A11Y_PROGRAM")
 FAULTS = os.environ.get("COORDINATES_A11Y_FAULTS")

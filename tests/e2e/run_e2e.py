@@ -12,10 +12,8 @@ none runs them all.
 import argparse
 import os
 import sys
-import unittest
-from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
+from tests.harness.runner import run_tests
 
 
 def main():
@@ -32,13 +30,7 @@ def main():
                         ("PLATFORM", args.platform), ("ARTIFACTS", args.artifacts)):
         if value:
             os.environ["COORDINATES_E2E_" + name] = value
-
-    sys.path.insert(0, str(HERE))
-    loader = unittest.TestLoader()
-    suite = (loader.loadTestsFromNames(args.tests) if args.tests
-             else loader.discover(str(HERE), pattern="test_*.py"))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    return 0 if result.wasSuccessful() else 1
+    return run_tests("tests.e2e", args.tests)
 
 
 if __name__ == "__main__":

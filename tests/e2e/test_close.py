@@ -2,9 +2,9 @@
 
 import unittest
 
-from harness import wait
-from harness.case import EndToEndCase
-from harness.pictures import COMPUTER
+from tests.harness import wait
+from tests.harness.case import EndToEndCase
+from tests.harness.pictures import COMPUTER
 
 
 class CloseTest(EndToEndCase):

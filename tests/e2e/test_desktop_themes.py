@@ -7,10 +7,10 @@ import os
 import tempfile
 import unittest
 
-from harness import layout, pictures
-from harness.case import EndToEndCase
-from harness.config import Config
-from harness.scaling import CAPTION_MARGIN, caption_ink
+from tests.harness import layout, pictures
+from tests.harness.case import EndToEndCase
+from tests.harness.config import Config
+from tests.harness.scaling import CAPTION_MARGIN, caption_ink
 
 
 def _gtk(desktop, font, **settings):

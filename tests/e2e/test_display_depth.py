@@ -3,12 +3,12 @@ before any window shows; on the shallowest screens it can draw on, both pictures
 
 import unittest
 
-from harness.app import wait_for_main_window
-from harness.config import Config
-from harness.display import VirtualDisplay
-from harness.pictures import COMPUTER, MATHEMATICAL
-from harness.program import RunningProgram
-from harness.xwin import X
+from tests.harness.app import wait_for_main_window
+from tests.harness.config import Config
+from tests.harness.display import VirtualDisplay
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.program import RunningProgram
+from tests.harness.xwin import X
 
 # Bits per pixel of the X screens Xvfb makes, and whether the program draws on them: Qt's widgets
 # paint nothing below 15, and on deep-colour (30-bit) screens as on any other; Wine renders

@@ -4,11 +4,11 @@ dialog is open, nodraw gives a surface that cannot be drawn on)."""
 
 import unittest
 
-from harness import layout, wait
-from harness.case import EndToEndCase
-from harness.dialog import ErrorDialog
-from harness.pictures import COMPUTER, MATHEMATICAL, Picture
-from harness.screen import Rect, is_black
+from tests.harness import layout, wait
+from tests.harness.case import EndToEndCase
+from tests.harness.dialog import ErrorDialog
+from tests.harness.pictures import COMPUTER, MATHEMATICAL, Picture
+from tests.harness.screen import Rect, is_black
 
 FIXED_LINES = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program."
 

@@ -2,8 +2,8 @@
 
 import unittest
 
-from harness import layout, pictures
-from harness.case import EndToEndCase
+from tests.harness import layout, pictures
+from tests.harness.case import EndToEndCase
 
 
 class GeometryTest(EndToEndCase):

@@ -1,4 +1,4 @@
-"""The run command's headless mode (scripts/headless-run.py): both pictures from real presses,
+"""The run command's headless mode (scripts/headless_run.py): both pictures from real presses,
 and one clear line with a non-zero exit, within seconds, whenever something does not hold."""
 
 import os
@@ -8,9 +8,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness.config import Config
+from tests.harness.config import Config
 
-HEADLESS_RUN = Path(__file__).resolve().parents[2] / "scripts" / "headless-run.py"
 # Generous: a run on a busy machine takes a few seconds; a hang must still end the test.
 RUN_TIMEOUT = 120
 
@@ -29,7 +28,7 @@ class HeadlessRunTest(unittest.TestCase):
     def headless_run(self, command, env=None):
         shots = Path(self.enterContext(tempfile.TemporaryDirectory()))
         result = subprocess.run(
-            [sys.executable, str(HEADLESS_RUN), "--shots", str(shots), "--", *command],
+            [sys.executable, "-m", "scripts.headless_run", "--shots", str(shots), "--", *command],
             env={**os.environ, **(env or {})}, stdin=subprocess.DEVNULL, capture_output=True,
             text=True, timeout=RUN_TIMEOUT)
         return result, shots

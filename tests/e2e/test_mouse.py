@@ -2,9 +2,9 @@
 
 import unittest
 
-from harness import layout
-from harness.case import EndToEndCase
-from harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness import layout
+from tests.harness.case import EndToEndCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
 
 
 class MouseTest(EndToEndCase):

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness.config import Config
+from tests.harness.config import Config
 
 
 class NoDisplayTest(unittest.TestCase):

@@ -2,10 +2,10 @@
 
 import unittest
 
-from harness import layout, wait
-from harness.case import EndToEndCase
-from harness.pictures import COMPUTER, MATHEMATICAL
-from harness.screen import Rect
+from tests.harness import layout, wait
+from tests.harness.case import EndToEndCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.screen import Rect
 
 ORIGINAL = Rect(0, 0, *layout.CLIENT_SIZE)
 

@@ -7,13 +7,13 @@ import math
 import subprocess
 import unittest
 
-from harness import layout, pictures, wait
-from harness.app import nearest
-from harness.case import EndToEndCase
-from harness.config import Config
-from harness.scaling import (CAPTION_MARGIN, caption_ink, darkness, minus_strokes, redness,
+from tests.harness import layout, pictures, wait
+from tests.harness.app import nearest
+from tests.harness.case import EndToEndCase
+from tests.harness.config import Config
+from tests.harness.scaling import (CAPTION_MARGIN, caption_ink, darkness, minus_strokes, redness,
                              stroke_width)
-from harness.screen import Rect
+from tests.harness.screen import Rect
 
 # The white cells of the mathematical picture's negative labels ("-150", "-100", "-50" on the x
 # axis, "-50", "-100" on the y axis), where the handler writes them.

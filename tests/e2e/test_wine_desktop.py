@@ -4,11 +4,11 @@ frames and the taskbar: the focus a button had comes back to it after minimise a
 import subprocess
 import unittest
 
-from harness import layout, wait
-from harness.case import EndToEndCase
-from harness.pictures import COMPUTER, MATHEMATICAL
-from harness.program import RunningProgram
-from harness.screen import Rect, is_dark
+from tests.harness import layout, wait
+from tests.harness.case import EndToEndCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.program import RunningProgram
+from tests.harness.screen import Rect, is_dark
 
 DESKTOP_NAME = "shell"  # the name that gives it a taskbar
 DESKTOP_SIZE = (800, 600)  # small enough for openbox's frame around it on the 1024 x 768 screen

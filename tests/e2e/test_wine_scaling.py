@@ -12,12 +12,12 @@ import unittest
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
-from harness import layout, scaled, wait
-from harness.app import wait_for_main_window
-from harness.case import EndToEndCase
-from harness.pictures import COMPUTER, MATHEMATICAL
-from harness.scaled import Scale, ScaledMainWindow
-from harness.screen import Rect, is_dark
+from tests.harness import layout, scaled, wait
+from tests.harness.app import wait_for_main_window
+from tests.harness.case import EndToEndCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.scaled import Scale, ScaledMainWindow
+from tests.harness.screen import Rect, is_dark
 
 # Where Wine puts the client area inside the window at each DPI: Windows' frame of an overlapped
 # window at Wine's default metrics for that DPI (its sizing border, and that plus the title bar).

@@ -14,16 +14,14 @@ import sys
 import unittest
 from pathlib import Path
 
-E2E = Path(__file__).resolve().parent.parent / "e2e"
-sys.path.insert(0, str(E2E))
 
-from harness.app import wait_for_main_window  # noqa: E402
-from harness.config import Config  # noqa: E402
-from harness.display import VirtualDisplay  # noqa: E402
-from harness.pictures import COMPUTER, MATHEMATICAL  # noqa: E402
-from harness.program import RunningProgram  # noqa: E402
-from harness.screen import Rect  # noqa: E402
-from harness.xwin import X  # noqa: E402
+from tests.harness.app import wait_for_main_window
+from tests.harness.config import Config
+from tests.harness.display import VirtualDisplay
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.program import RunningProgram
+from tests.harness.screen import Rect
+from tests.harness.xwin import X
 
 # What a user of the package does with it; the error dialog needs the test-only program.
 TESTS = ["test_geometry", "test_mouse", "test_keyboard", "test_close"]

@@ -15,9 +15,9 @@ import re
 import sys
 from pathlib import Path
 
-from session import Session
-from harness import profile as profiles
-from harness.pictures import COMPUTER, MATHEMATICAL
+from .session import Session
+from tests.harness import profile as profiles
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
 
 SUPPRESSIONS = Path(__file__).resolve().parents[1] / "sanitizers" / "valgrind.supp"
 ERROR_EXIT = 99

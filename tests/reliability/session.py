@@ -1,15 +1,11 @@
 """The program on a private display of its own, for the runs here that end or outlast the display
 the end-to-end tests share: everything but this start-up comes from the end-to-end harness."""
 
-import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-
-from harness.app import wait_for_main_window  # noqa: E402
-from harness.display import VirtualDisplay  # noqa: E402
-from harness.program import RunningProgram  # noqa: E402
-from harness.xwin import X, Openbox  # noqa: E402
+from tests.harness.app import wait_for_main_window
+from tests.harness.display import VirtualDisplay
+from tests.harness.program import RunningProgram
+from tests.harness.xwin import X, Openbox
 
 
 class Session:

@@ -23,10 +23,10 @@ import subprocess
 import sys
 import time
 
-from session import Session
-from harness import wait
-from harness import layout, profile as profiles
-from harness.pictures import COMPUTER, MATHEMATICAL
+from .session import Session
+from tests.harness import wait
+from tests.harness import layout, profile as profiles
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
 
 CHECK_EVERY = 100
 # Milliseconds between the events of a key stroke or click. With none, a Tab right after other

@@ -6,10 +6,10 @@ import signal
 import subprocess
 import unittest
 
-from session import Session
-from harness import wait
-from harness.config import Config
-from harness.pictures import MATHEMATICAL
+from .session import Session
+from tests.harness import wait
+from tests.harness.config import Config
+from tests.harness.pictures import MATHEMATICAL
 
 MESSAGE = "the connection to the display was lost"
 

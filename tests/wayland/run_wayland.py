@@ -4,9 +4,9 @@
 import argparse
 import os
 import sys
-import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from tests.harness.runner import run_tests
+
 
 
 def main():
@@ -28,12 +28,7 @@ def main():
             sys.exit(f"run_wayland.py: {path} is not built")
         os.environ[variable] = path
     os.environ["COORDINATES_WAYLAND_ARTIFACTS"] = args.artifacts or os.path.join(build, "wayland")
-    sys.path.insert(0, HERE)
-    loader = unittest.TestLoader()
-    suite = (loader.loadTestsFromNames(args.tests) if args.tests
-             else loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    sys.exit(0 if result.wasSuccessful() else 1)
+    sys.exit(run_tests("tests.wayland", args.tests))
 
 
 if __name__ == "__main__":

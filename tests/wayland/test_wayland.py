@@ -7,14 +7,14 @@ import sys
 import time
 import unittest
 
-from sway.compositor import Sway
-from sway.inputs import Inputs
-from sway.paths import e2e_harness
-from sway.program import ACTION_TIMEOUT, Program, settle
+from tests.harness.wayland.compositor import Sway
+from tests.harness.wayland.inputs import Inputs
+from tests.harness.wayland.program import ACTION_TIMEOUT, Program
 
-shared = e2e_harness()
-layout, until = shared.layout, shared.wait.until
-MATHEMATICAL, COMPUTER = shared.pictures.MATHEMATICAL, shared.pictures.COMPUTER
+from tests.harness import layout
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.wait import until
+
 LOST = "the connection to the display was lost"
 # Ending a program must take no longer than this after its window was told to close.
 END_LIMIT = 1.0

@@ -1,10 +1,8 @@
 """Runs a GoogleTest program built for the web in headless Chromium: run_gtest_page.py FOLDER NAME."""
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from webharness.browser import new_browser, wait_for  # noqa: E402
-from webharness.server import StaticServer  # noqa: E402
+from tests.harness.web.browser import new_browser, wait_for
+from tests.harness.web.server import StaticServer
 
 folder, name = sys.argv[1], sys.argv[2]
 server = StaticServer(folder)

@@ -1,9 +1,9 @@
 """What the accessibility tree says of the drawing area: an image named by the labels on it."""
 import unittest
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.browser import wait_for
-from webharness.case import PageCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.browser import wait_for
+from tests.harness.web.case import PageCase
 
 IMAGE = ".coordinates-image"
 

@@ -2,11 +2,11 @@
 import unittest
 from pathlib import Path
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from test_file_page import PRELOAD_REFUSED
-from webharness.browser import record_csp_violations
-from webharness.case import PageCase
-from webharness.page import ProgramPage
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from .test_file_page import PRELOAD_REFUSED
+from tests.harness.web.browser import record_csp_violations
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import ProgramPage
 
 POLICY = "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'"
 

@@ -4,8 +4,8 @@ No copy and no read-back: the canvas calls a press makes are counted.
 """
 import unittest
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.case import PageCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.case import PageCase
 
 # Counts the calls of the canvas API that a press must not need more of than it draws.
 COUNT_CALLS = """

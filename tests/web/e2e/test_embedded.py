@@ -4,12 +4,12 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness import layout
-from harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness import layout
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
 from selenium.webdriver.common.by import By
-from webharness.browser import wait_for
-from webharness.case import PageCase
-from webharness.page import ProgramPage
+from tests.harness.web.browser import wait_for
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import ProgramPage
 
 HOST = """<!DOCTYPE html>
 <html lang="ru"><head><meta charset="utf-8"><title>Урок</title><link rel="icon" href="data:,"></head>

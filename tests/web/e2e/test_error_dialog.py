@@ -1,11 +1,11 @@
 """The error dialog of the test-only page, whose surface fails as its address says (?fault=...)."""
 import unittest
 
-from harness import layout
-from harness.pictures import MATHEMATICAL
-from harness.screen import is_red, is_white
+from tests.harness import layout
+from tests.harness.pictures import MATHEMATICAL
+from tests.harness.screen import is_red, is_white
 from selenium.webdriver.common.by import By
-from webharness.case import PageCase
+from tests.harness.web.case import PageCase
 
 CHOICES = ["", "Press OK to ignore and risk data corruption.", "Press Cancel to kill the program."]
 ENDED = "The program has ended with exit code 1."

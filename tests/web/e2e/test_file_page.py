@@ -2,10 +2,10 @@
 import unittest
 from pathlib import Path
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.browser import record_csp_violations
-from webharness.case import PageCase
-from webharness.page import ProgramPage
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.browser import record_csp_violations
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import ProgramPage
 
 # A file:// page cannot fetch: the hint to servers to fetch the .wasm early is refused, and only
 # that. The program's .wasm comes from the script beside the page instead.

@@ -1,9 +1,9 @@
 """The page is the window: caption, client area, controls where the form puts them."""
 import unittest
 
-from harness import layout
-from webharness.case import PageCase
-from webharness.page import CLIENT
+from tests.harness import layout
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import CLIENT
 
 BUTTON_FACE = (240, 240, 240)
 

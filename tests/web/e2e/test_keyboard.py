@@ -1,8 +1,8 @@
 """Keys as on the desktop: focus moves between the two buttons only; Enter and Space click."""
 import unittest
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.case import PageCase
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.case import PageCase
 
 # Keys pressed after load, the button that has the focus then, and the picture they give.
 CASES = [
@@ -58,7 +58,7 @@ class KeyboardTest(PageCase):
 
     def test_the_focused_button_is_drawn_as_the_default_button(self):
         page = self.open()
-        from harness import layout
+        from tests.harness import layout
         for keys, focused, other in (((), layout.BUTTON1, layout.BUTTON2),
                                      (("Tab",), layout.BUTTON2, layout.BUTTON1)):
             with self.subTest(focused=focused):

@@ -1,9 +1,9 @@
 """Clicks on the buttons: only the picture changes, whatever the order; beside a button, nothing."""
 import unittest
 
-from harness import layout
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.case import PageCase
+from tests.harness import layout
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.case import PageCase
 
 
 class MouseTest(PageCase):

@@ -1,13 +1,13 @@
 """Phones and tablets: the window scales down whole to the screen's width; taps press buttons."""
 import unittest
 
-from harness.screen import Rect, is_red
+from tests.harness.screen import Rect, is_red
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from webharness.browser import wait_for
-from webharness.case import PageCase
-from webharness.page import ProgramPage
+from tests.harness.web.browser import wait_for
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import ProgramPage
 
 WIDTH = 405
 # Screens in CSS pixels with their device-pixel ratio: a phone whose screen has as many device

@@ -8,13 +8,13 @@ import unittest
 from fractions import Fraction
 from pathlib import Path
 
-from harness.pictures import COMPUTER, MATHEMATICAL
-from webharness.browser import new_browser, wait_for
-from webharness.case import PageCase
-from webharness.page import ProgramPage
-from webharness.scaled import (ScaledView, black_ink, labels, minus_stroke, picture_of,
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.browser import new_browser, wait_for
+from tests.harness.web.case import PageCase
+from tests.harness.web.page import ProgramPage
+from tests.harness.web.scaled import (ScaledView, black_ink, labels, minus_stroke, picture_of,
                                red_ink)
-from webharness.server import StaticServer
+from tests.harness.web.server import StaticServer
 
 # Chromium's zoom levels from 50 % to 300 % (its 67 % is two thirds), the screens' pixel ratios.
 ZOOMS = (Fraction(1, 2), Fraction(2, 3), Fraction(3, 4), Fraction(4, 5), Fraction(9, 10),

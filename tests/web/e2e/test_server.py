@@ -8,18 +8,17 @@ import sys
 import unittest
 from pathlib import Path
 
-from webharness.case import PageCase
-
-HERE = Path(__file__).resolve().parents[1]
+from tests.harness.runner import ROOT
+from tests.harness.web.case import PageCase
 
 
 class RunWebServerTest(PageCase):
     def start(self, port):
         """The server as scripts/run-web.sh starts it; its first line once it serves."""
         process = subprocess.Popen(
-            [sys.executable, "-m", "webharness.server", self.site, "--port", str(port)],
-            cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-            env={**os.environ, "PYTHONPATH": str(HERE)})
+            [sys.executable, "-m", "tests.harness.web.server", self.site, "--port", str(port)],
+            cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+            env=os.environ)
         self.addCleanup(self.stop, process)
         return process
 

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from webharness.case import PageCase
+from tests.harness.web.case import PageCase
 
 SERVED = ("index.html", "coordinates.js", "coordinates.wasm")
 

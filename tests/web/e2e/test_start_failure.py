@@ -4,10 +4,10 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness.screen import Rect, is_dark
-from webharness.browser import wait_for
-from webharness.case import PageCase
-from webharness.png import shot_from_png
+from tests.harness.screen import Rect, is_dark
+from tests.harness.web.browser import wait_for
+from tests.harness.web.case import PageCase
+from tests.harness.web.png import shot_from_png
 
 # Something the window needs as it is made, refused by the browser: a script error at start.
 BREAK_START = ("window.ResizeObserver = function() {"

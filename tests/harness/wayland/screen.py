@@ -2,9 +2,7 @@
 
 import subprocess
 
-from .paths import e2e_harness
-
-Shot = e2e_harness().screen.Shot
+from ..screen import Shot
 
 
 def grab(sway):

@@ -3,11 +3,10 @@
 import subprocess
 import time
 
-from .paths import e2e_harness
+from .. import layout
+from ..screen import Rect
+from ..wait import until
 from .screen import grab
-
-shared = e2e_harness()
-Rect, until, layout = shared.screen.Rect, shared.wait.until, shared.layout
 
 APP_ID = "coordinates"  # Qt names a window's app_id after the executable
 STARTUP_TIMEOUT = 30  # sway, Qt and the first paint on a busy machine

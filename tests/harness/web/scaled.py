@@ -8,7 +8,7 @@ the two scales, wherever the box falls. Pixelated scaling at a fraction drops or
 import math
 import re
 
-from harness.screen import Rect, Shot
+from ..screen import Rect, Shot
 
 BACKGROUND = (240, 240, 240)
 

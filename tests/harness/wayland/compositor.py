@@ -8,9 +8,7 @@ import signal
 import subprocess
 import tempfile
 
-from .paths import e2e_harness
-
-until = e2e_harness().wait.until
+from ..wait import until
 
 WIDTH, HEIGHT = 1024, 768
 CONFIG = f"""output HEADLESS-1 resolution {WIDTH}x{HEIGHT} position 0 0

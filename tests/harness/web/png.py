@@ -1,7 +1,7 @@
 """Turns a WebDriver screenshot (PNG) into the end-to-end tests' Shot, through ImageMagick."""
 import subprocess
 
-from harness.screen import Shot
+from ..screen import Shot
 
 
 def shot_from_png(png):

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The run command without a display: the program on a virtual display, each button pressed.
 
-  scripts/headless-run.py [--platform linux|wine] --shots DIR -- COMMAND [ARGUMENT...]
-  scripts/headless-run.py --platform web --shots DIR -- SITE
+  python3 -m scripts.headless_run [--platform linux|wine] --shots DIR -- COMMAND [ARGUMENT...]
+  python3 -m scripts.headless_run --platform web --shots DIR -- SITE
 
 Brings up a virtual display (Xvfb with openbox), starts COMMAND, waits until openbox manages its
 window and the window has painted, saves a screenshot, then clicks each button at its middle,
@@ -17,15 +17,13 @@ import argparse
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
-
-from harness import layout, profile as profiles, wait  # noqa: E402
-from harness.app import wait_for_main_window  # noqa: E402
-from harness.display import DisplayError, VirtualDisplay  # noqa: E402
-from harness.pictures import COMPUTER, MATHEMATICAL  # noqa: E402
-from harness.program import RunningProgram  # noqa: E402
-from harness.screen import Rect  # noqa: E402
-from harness.xwin import X  # noqa: E402
+from tests.harness import layout, profile as profiles, wait
+from tests.harness.app import wait_for_main_window
+from tests.harness.display import DisplayError, VirtualDisplay
+from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.program import RunningProgram
+from tests.harness.screen import Rect
+from tests.harness.xwin import X
 
 SCREEN = Rect(0, 0, *VirtualDisplay.SIZE)
 PRESSES = (
@@ -82,10 +80,9 @@ def run(command, profile, shots):
 
 def run_web(site, shots):
     # Debian's python3 has Selenium; the desktop runs need none of it.
-    sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
-    from webharness.browser import new_browser
-    from webharness.page import ProgramPage
-    from webharness.server import StaticServer
+    from tests.harness.web.browser import new_browser
+    from tests.harness.web.page import ProgramPage
+    from tests.harness.web.server import StaticServer
 
     server = StaticServer(site, precompressed=True)
     print(f"serving {site} at {server.url}", flush=True)

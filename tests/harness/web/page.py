@@ -1,20 +1,15 @@
 """The program's page in a browser, seen and driven as a user would: real pointer and key input."""
-import sys
-from pathlib import Path
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-_desktop_tests = str(Path(__file__).resolve().parents[2] / "e2e")
-if _desktop_tests not in sys.path:
-    sys.path.append(_desktop_tests)
-from harness import layout  # noqa: E402  (the desktop tests' layout and pictures)
-from harness.screen import Rect  # noqa: E402
+from .. import layout
+from ..screen import Rect
 
-from .browser import wait_for  # noqa: E402
-from .png import shot_from_png  # noqa: E402
+from .browser import wait_for
+from .png import shot_from_png
 
 KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE,
         "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN}
