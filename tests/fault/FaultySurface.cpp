@@ -1,5 +1,6 @@
 #include "FaultySurface.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/Application.h"
@@ -14,6 +15,8 @@ FaultPlan FaultPlan::FromEnvironment() {
   } else if (text.starts_with("throw:")) {
     plan.kind = Kind::Throw;
     plan.operation = std::atoi(value + 6);
+  } else if (text == "count") {
+    plan.kind = Kind::Count;
   } else if (text.starts_with("twice:")) {
     plan.kind = Kind::Twice;
     plan.operation = std::atoi(value + 6);
@@ -32,4 +35,12 @@ void FaultCounter::Count() {
   if (plan_.kind == FaultPlan::Kind::Throw || plan_.kind == FaultPlan::Kind::Twice) {
     throw Exception("Injected fault");
   }
+}
+
+void FaultCounter::CountRectangle() {
+  if (plan_.kind == FaultPlan::Kind::Count) {
+    std::fputs("press\n", stderr);
+    std::fflush(stderr);
+  }
+  Count();
 }

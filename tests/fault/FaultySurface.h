@@ -10,8 +10,10 @@
 //   throw:N   the Nth drawing operation of the run raises "Injected fault"
 //   twice:N   the same, and a second error follows while the error dialog is open
 //   nodraw    the surface never gets a drawing context
+//   count     each press writes the line "press" to standard error as it begins (with the
+//             rectangle that clears the surface), so that a test can count the presses
 struct FaultPlan {
-  enum class Kind { None, Throw, Twice, NoDraw };
+  enum class Kind { None, Throw, Twice, NoDraw, Count };
   Kind kind = Kind::None;
   int operation = 0;
 
@@ -27,6 +29,8 @@ class FaultCounter {
   explicit FaultCounter(ScheduleSoon schedule);
   bool AllowsDrawing() const { return plan_.kind != FaultPlan::Kind::NoDraw; }
   void Count();
+  // The rectangle that clears the surface: the first drawing operation of every press.
+  void CountRectangle();
 
  private:
   ScheduleSoon schedule_;
@@ -43,7 +47,7 @@ class FaultySurface final : public NativeSurface {
 
   bool CanDraw() override { return faults_.AllowsDrawing() && NativeSurface::CanDraw(); }
   void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) override {
-    faults_.Count();
+    faults_.CountRectangle();
     NativeSurface::Rectangle(x1, y1, x2, y2, pen, brush);
   }
   void Line(TPoint from, TPoint to, const TPen& pen) override {
