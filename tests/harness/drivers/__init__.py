@@ -1,0 +1,16 @@
+"""The driver of the platform a run names (COORDINATES_PLATFORM: x11, wine, wayland or web), each
+imported only when asked for: the browser's needs Selenium, the others do not."""
+
+import importlib
+import os
+
+MODULES = {"x11": "x11", "wine": "x11", "wayland": "wayland", "web": "browser"}
+
+
+def from_environment():
+    """The driver that COORDINATES_PLATFORM names, set up from its module's own variables."""
+    name = os.environ.get("COORDINATES_PLATFORM", "")
+    if name not in MODULES:
+        raise SystemExit(f"COORDINATES_PLATFORM is {name!r}, not one of {', '.join(MODULES)}")
+    module = importlib.import_module(f"{__name__}.{MODULES[name]}")
+    return module.from_environment(name)
