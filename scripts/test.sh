@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
 
-stage() { printf '\n=== %s\n' "$*"; }
+stage() { printf '\n=== %s (%d s since the start)\n' "$*" "$SECONDS"; }
 
 stage "Dependencies"
 # Wayland's too: the one Linux configuration finds the Wayland client library for the Wayland
