@@ -18,7 +18,7 @@ import subprocess
 import sys
 import tempfile
 from tests.harness.display import VirtualDisplay
-from table import Table, paired_ratio
+from .table import Table, paired_ratio
 
 
 # --- press to picture ---------------------------------------------------------------------------
