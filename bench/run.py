@@ -108,14 +108,21 @@ def press_to_picture_gdi(root, windows_build, table, repetitions, seconds):
         table.row("plain GDI comparison", "NOT MEASURED: no Windows build")
         return
     prefix = os.path.abspath(os.path.join(windows_build, "wineprefix"))
+    # Every press asks Wine's server for its repaint (InvalidateRect), a round trip that costs
+    # more than the drawing when the server sleeps on another processor and has to be woken
+    # there: where the scheduler puts the server then decides the figures, for minutes at a time.
+    # The program and the server it starts share one processor, so each round trip costs the same.
+    core = str(min(os.sched_getaffinity(0)))
     with virtual_display() as env:
+        wine_env = dict(env, WINEPREFIX=prefix)
         try:
+            # Whatever server is left from before does not keep its processor.
+            subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
             report = press_report(
-                [os.path.join(root, "scripts", "wine-run.sh"), prefix, exe, str(repetitions),
-                 str(seconds)], env, "press_bench_gdi.exe")
+                ["taskset", "-c", core, os.path.join(root, "scripts", "wine-run.sh"), prefix, exe,
+                 str(repetitions), str(seconds)], env, "press_bench_gdi.exe")
         finally:
-            subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix),
-                           capture_output=True)
+            subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
     press_rows(table, report, heading, "plain GDI on a DIB section", "plain GDI", goal=1.03)
 
 

@@ -9,6 +9,11 @@ var CoordinatesPageLibrary = {
     controls: [null],
     windows: [null],
     ended: false,
+    // Clicks being handled (a handler's click can click again), and the images whose repaint
+    // they asked for: painted as the outermost click returns, with no task or microtask of their
+    // own.
+    clicking: 0,
+    repaints: [],
 
     add: function(list, item) {
       list.push(item);
@@ -99,6 +104,16 @@ var CoordinatesPageLibrary = {
       image.ctx = null;
       image.scaled = null;
       ImageScaling.observe(image);
+    },
+
+    // The repaints the clicks just handled asked for, once the outermost has returned.
+    repaintAsked: function() {
+      var asked = Page.repaints;
+      if (asked.length == 0) return;
+      Page.repaints = [];
+      for (var i = 0; i < asked.length; i += 2) {
+        if (Page.controls[asked[i]] === asked[i + 1]) Page.repaint(asked[i + 1]);
+      }
     },
 
     repaint: function(image) {
@@ -258,8 +273,13 @@ var CoordinatesPageLibrary = {
     button.style.font = Page.font();
     button.addEventListener('mousedown', function() { button.focus(); });
     button.addEventListener('click', function() {
-      // Returns at once when the handler waits for the error dialog; it goes on after the answer.
-      Module['_coordinates_click'](target);
+      ++Page.clicking;
+      try {
+        // Returns at once when the handler waits for the error dialog; it goes on after the answer.
+        Module['_coordinates_click'](target);
+      } finally {
+        if (--Page.clicking == 0) Page.repaintAsked();
+      }
     });
     win.buttons.push(button);
     win.element.appendChild(button);
@@ -314,11 +334,16 @@ var CoordinatesPageLibrary = {
     }
   },
 
-  // The repaint, once the handler that drew has returned (or waits for the error dialog).
+  // The repaint, once the handler that drew has returned (or waits for the error dialog): as the
+  // click returns when a click's handler drew, else in a microtask.
   coordinates_image_invalidate__deps: ['$Page', '$Accessibility'],
   coordinates_image_invalidate: function(image) {
     var control = Page.controls[image];
     Accessibility.describeSoon();
+    if (Page.clicking) {
+      Page.repaints.push(image, control);
+      return;
+    }
     queueMicrotask(function() {
       if (Page.controls[image] === control) Page.repaint(control);
     });

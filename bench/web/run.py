@@ -36,13 +36,22 @@ def press_to_picture(browser, url, runs, presses, warmup):
     wait_for(browser, lambda d: d.execute_script(
         "var w = document.querySelector('.coordinates-window');"
         "return w && w.style.visibility == 'visible';"), "the program's window")
+    def run(which):
+        return browser.execute_async_script(
+            "PressBench.run(arguments[0], arguments[1], arguments[2])"
+            ".then(arguments[arguments.length - 1]);", which, presses, warmup)
+
+    # Untimed runs of both handlers first, taking turns: until the browser has compiled both
+    # sides' code in its optimising tier (in the background, a few thousand presses), whichever
+    # handler went first came out 2-5 % slower than the same handler measured later.
+    for _ in range(runs):
+        for which in ("mathematical", "computer"):
+            run(which)
     lines = []
     for which, handler in (("mathematical", "Button1Click"), ("computer", "Button2Click")):
         ratios, programs, plains = [], [], []
         for _ in range(runs):
-            result = browser.execute_async_script(
-                "PressBench.run(arguments[0], arguments[1], arguments[2])"
-                ".then(arguments[arguments.length - 1]);", which, presses, warmup)
+            result = run(which)
             if result["differing"]:
                 raise SystemExit(f"the {which} pictures differ in {result['differing']} pixels: "
                                  "no comparison")
@@ -65,27 +74,36 @@ def first_paint(browser, url, page):
 
 
 def page_load(browser, url, runs, warmup, cold):
-    """First contentful paint of the program's page over the bare page's, the two taking turns;
-    cold with the browser's cache off, so that every file comes from the server each time."""
+    """First contentful paint of the program's page over the bare page's, and over the page whose
+    same window a script makes once it has compiled the same .wasm (scripted.html: what any page
+    made by a WebAssembly program pays), the three taking turns; cold with the browser's cache
+    off, so that every file comes from the server each time."""
     browser.execute_cdp_cmd("Network.enable", {})
     browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cold})
-    programs, bares = [], []
+    pages = ("index.html", "bare.html", "scripted.html")
+    paints = {page: [] for page in pages}
     try:
         for i in range(warmup + runs):
-            order = ("index.html", "bare.html") if i % 2 == 0 else ("bare.html", "index.html")
-            paints = {page: first_paint(browser, url, page) for page in order}
+            order = pages[i % 3:] + pages[:i % 3]
+            painted = {page: first_paint(browser, url, page) for page in order}
             if i >= warmup:
-                programs.append(paints["index.html"])
-                bares.append(paints["bare.html"])
+                for page in pages:
+                    paints[page].append(painted[page])
     finally:
         browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+    programs, bares, scripted = (paints[page] for page in pages)
     ratios = [p / b for p, b in zip(programs, bares)]
     ratio = statistics.median(ratios)
     goal = 1.15 if cold else 1.05
-    return [f"page load ({'cold: no cache' if cold else 'warm: cached'}) to first painted window "
-            f"vs bare page: {spread(ratios)}  "
+    how = "cold: no cache" if cold else "warm: cached"
+    return [f"page load ({how}) to first painted window vs bare page: {spread(ratios)}  "
             f"(goal ≤ {goal:.2f}: {'met' if ratio <= goal else 'missed'})  "
-            f"{statistics.median(programs):.1f} ms against {statistics.median(bares):.1f} ms"]
+            f"{statistics.median(programs):.1f} ms against {statistics.median(bares):.1f} ms",
+            f"  the scripted .wasm page vs bare page: "
+            f"{spread([s / b for s, b in zip(scripted, bares)])}; "
+            f"the program vs the scripted page: "
+            f"{spread([p / s for p, s in zip(programs, scripted)])}  (no goal)  "
+            f"{statistics.median(scripted):.1f} ms"]
 
 
 def sizes(build):
@@ -105,7 +123,7 @@ def main():
     parser.add_argument("--quick", action="store_true", help="a smoke run; its figures mean nothing")
     args = parser.parse_args()
     runs, presses, warmup = (1, 20, 5) if args.quick else (7, 300, 50)
-    load_runs, load_warmup = (1, 1) if args.quick else (15, 3)
+    load_runs, load_warmup = (1, 1) if args.quick else (30, 3)
     folder = site_folder(args.build)
     server = StaticServer(folder, isolated=True)
     browser = new_browser()
