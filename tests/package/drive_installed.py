@@ -24,7 +24,8 @@ from tests.harness.screen import Rect
 from tests.harness.xwin import X
 
 # What a user of the package does with it; the error dialog needs the test-only program.
-TESTS = ["test_geometry", "test_mouse", "test_keyboard", "test_close"]
+TESTS = ["tests.e2e.test_geometry", "tests.e2e.test_mouse", "tests.e2e.test_keyboard",
+         "tests.e2e.test_close"]
 SCREENSHOTS = ((1, MATHEMATICAL, "mathematical.png"), (2, COMPUTER, "computer.png"))
 
 
