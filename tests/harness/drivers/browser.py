@@ -192,9 +192,10 @@ class BrowserDriver(Driver):
         self.browser.get_log("browser")
         # The fault plan reaches the page as the fault program's page reads it: its address.
         page.open(f"?fault={faults}" if faulty else "")
+        # Which button has it is the scenarios' to check.
         wait.until(lambda: page.script("return document.hasFocus()") and
-                   page.focused() == "Button1", Session.action_timeout,
-                   "the page to have the keyboard focus, on Button1")
+                   page.focused() in ("Button1", "Button2"), Session.action_timeout,
+                   "the page to have the keyboard focus, on a button of the window")
         page.painted()
         return BrowserSession(self.browser, page)
 
