@@ -141,7 +141,9 @@ var CoordinatesPageLibrary = {
 
     // Keys as on the desktop: Tab, Shift+Tab and the arrows move the focus between the buttons
     // only (in a frame Tab and Shift+Tab leave it from the last and the first, web/embed.js),
-    // Enter clicks the focused one once per press, Escape does nothing.
+    // Enter clicks the focused one at every key-down, the keyboard's repeats too, as a desktop's
+    // button and the browser's own <button> do (Space is the browser's: once, on release),
+    // Escape does nothing.
     onKey: function(win, event) {
       if (Page.ended) return;
       switch (event.key) {
@@ -158,7 +160,7 @@ var CoordinatesPageLibrary = {
           Page.focusNext(win, document.activeElement, -1);
           break;
         case 'Enter':
-          if (!event.repeat && win.buttons.indexOf(document.activeElement) >= 0) {
+          if (win.buttons.indexOf(document.activeElement) >= 0) {
             document.activeElement.click();
           }
           break;

@@ -127,7 +127,9 @@ SCENARIOS = (
         Scenario("the error dialog: OK returns to a window that still answers",
                  (Click("Button1"), DialogShown(), Answer("OK"), Running(),
                   Click("Button2"), Shows(COMPUTER), CloseWindow(), Ends(0)),
-                 faults="throw:6"),
+                 faults="throw:6",
+                 skip={"web": "the page has no close for its window: a page cannot "
+                              "close itself, and closing its tab gives no exit code"}),
         Scenario("the error dialog: Enter answers OK",
                  (Key("Enter"), DialogShown(), Key("Enter"), Running(),
                   Key("Tab"), Key("Enter"), Shows(COMPUTER)),
@@ -139,10 +141,14 @@ SCENARIOS = (
     + [
         Scenario("a second error while the dialog is open ends the program at once",
                  (Click("Button1"), Ends(1)), faults="twice:6"),
-        Scenario("closing the window ends the program with code 0", (CloseWindow(), Ends(0))),
+        Scenario("closing the window ends the program with code 0", (CloseWindow(), Ends(0)),
+                 skip={"web": "the page has no close for its window: a page cannot "
+                              "close itself, and closing its tab gives no exit code"}),
         Scenario("closing the window after presses ends the program with code 0",
                  (Key("Enter"), Shows(MATHEMATICAL), Click("Button2"), Shows(COMPUTER),
-                  CloseWindow(), Ends(0))),
+                  CloseWindow(), Ends(0)),
+                 skip={"web": "the page has no close for its window: a page cannot "
+                              "close itself, and closing its tab gives no exit code"}),
         # Held keys as the desktops' own buttons take them: Enter presses at each key-down,
         # the keyboard's repeats included; Space presses once, when it is let go.
         Scenario("Enter held presses once for each repeat of the key",

@@ -1,4 +1,6 @@
-"""The error dialog of the test-only page, whose surface fails as its address says (?fault=...)."""
+"""The error dialog of the test-only page, whose surface fails as its address says (?fault=...):
+its look, and the page after each answer. Which answers end the program with which code is the
+scenario table's (tests/harness/scenarios.py)."""
 import unittest
 
 from tests.harness import layout
@@ -32,7 +34,9 @@ class ErrorDialogTest(PageCase):
                 self.assertTrue(page.script("return document.querySelector('dialog').matches(':modal')"))
 
     def test_ok_returns_to_the_window_as_it_was(self):
-        for answer in ("click", "Enter", "Space"):
+        # Enter on OK is a row of the table; its row of a click on OK ends by closing the
+        # window, which a page cannot, so the click is checked here.
+        for answer in ("click", "Space"):
             with self.subTest(answer=answer):
                 page = self.open(faulty=True, query="?fault=throw:3")
                 page.click("Button1")
@@ -68,23 +72,11 @@ class ErrorDialogEndsTest(PageCase):
         self.assertEqual(page.image_shot().data, before, "the ended program took input")
         self.assertTrue(all(not b.is_enabled() for b in page.buttons()))
 
-    def test_cancel_escape_and_closing_the_dialog_end_the_program_with_code_1(self):
-        for answer in ("Cancel", "Escape", "close", "Tab Enter"):
-            with self.subTest(answer=answer):
-                page = self.open(faulty=True, query="?fault=throw:2")
-                page.click("Button1")
-                dialog = page.wait_dialog()
-                if answer == "Cancel":
-                    dialog.find_element(By.CSS_SELECTOR, ".cancel").click()
-                elif answer == "close":
-                    dialog.find_element(By.CSS_SELECTOR, ".close").click()
-                else:
-                    page.keys(*answer.split())
-                self.assert_ended(page)
-
-    def test_a_second_error_while_the_dialog_is_open_ends_the_program_at_once(self):
-        page = self.open(faulty=True, query="?fault=twice:3")
+    def test_cancel_from_the_keyboard_ends_the_program_and_the_page_takes_no_more_input(self):
+        page = self.open(faulty=True, query="?fault=throw:2")
         page.click("Button1")
+        page.wait_dialog()
+        page.keys("Tab", "Enter")
         self.assert_ended(page)
 
 

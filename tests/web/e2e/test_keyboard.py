@@ -1,64 +1,20 @@
-"""Keys as on the desktop: focus moves between the two buttons only; Enter and Space click."""
+"""The page's own look of the keyboard focus: the focused button is drawn as the default button.
+
+What each key does from each focus, held keys included, is the scenario table's
+(tests/harness/scenarios.py, ctest web.e2e.scenarios)."""
 import unittest
 
-from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+from tests.harness import layout
 from tests.harness.web.case import PageCase
 
-# Keys pressed after load, the button that has the focus then, and the picture they give.
-CASES = [
-    ((), "Button1", None),
-    (("Enter",), "Button1", MATHEMATICAL),
-    (("Space",), "Button1", MATHEMATICAL),
-    (("Tab", "Enter"), "Button2", COMPUTER),
-    (("Tab", "Space"), "Button2", COMPUTER),
-    (("Tab", "Tab"), "Button1", None),
-    (("Tab", "Tab", "Tab", "Space"), "Button2", COMPUTER),
-    (("Shift+Tab",), "Button2", None),
-    (("Shift+Tab", "Shift+Tab", "Enter"), "Button1", MATHEMATICAL),
-    (("Right",), "Button2", None),
-    (("Down", "Enter"), "Button2", COMPUTER),
-    (("Left",), "Button2", None),
-    (("Up", "Up"), "Button1", None),
-    (("Tab", "Left", "Space"), "Button1", MATHEMATICAL),
-    (("Escape",), "Button1", None),
-    (("Enter", "Escape", "Tab", "Escape"), "Button2", MATHEMATICAL),
-]
+BLUE = (0, 120, 215)
 
 
 class KeyboardTest(PageCase):
-    def test_each_key_moves_the_focus_or_clicks_as_on_the_desktop(self):
-        page = self.open()
-        for keys, focused, picture in CASES:
-            with self.subTest(keys=keys):
-                page.open()  # a fresh program each time
-                self.assertEqual(page.focused(), "Button1", "not focused on load")
-                page.keys(*keys)
-                page.painted()
-                self.assertEqual(page.focused(), focused)
-                if picture:
-                    page.wait_picture(picture)
-                else:
-                    self.assertFalse(page.script(
-                        "return document.querySelector('.coordinates-image')"
-                        ".getContext('2d').getImageData(150, 100, 1, 1).data[3]"),
-                        "something was drawn")
-                self.assertIsNone(page.ended())
-
-    def test_a_held_key_clicks_once(self):
-        page = self.open()
-        page.script("window.clicks = 0; document.querySelector('.coordinates-window button')"
-                    ".addEventListener('click', () => ++window.clicks);")
-        for key, code, text in (("Enter", 13, "\r"), (" ", 32, " ")):
-            with self.subTest(key=key):
-                page.script("window.clicks = 0;")
-                page.hold_key(key, code, text, repeats=4)
-                page.painted()
-                self.assertEqual(page.script("return window.clicks"), 1)
-                self.assertEqual(page.focused(), "Button1")
-
     def test_the_focused_button_is_drawn_as_the_default_button(self):
         page = self.open()
-        from tests.harness import layout
         for keys, focused, other in (((), layout.BUTTON1, layout.BUTTON2),
                                      (("Tab",), layout.BUTTON2, layout.BUTTON1)):
             with self.subTest(focused=focused):
@@ -66,18 +22,24 @@ class KeyboardTest(PageCase):
                 page.painted()
                 shot = page.shot()
                 # Its border, midway along the left edge, is the default button's blue.
-                self.assertEqual(shot.pixel(focused.left, focused.top + 10), (0, 120, 215))
-                self.assertNotEqual(shot.pixel(other.left, other.top + 10), (0, 120, 215))
+                self.assertEqual(shot.pixel(focused.left, focused.top + 10), BLUE)
+                self.assertNotEqual(shot.pixel(other.left, other.top + 10), BLUE)
 
-    def test_clicks_on_the_drawing_area_and_the_background_leave_the_focus_alone(self):
+    def test_a_button_under_the_pointer_is_told_from_the_focused_one_by_its_frame(self):
+        # The focus frame is two pixels wide, the pointer's one: the screen says which has which.
         page = self.open()
         page.keys("Tab")
-        for x, y in ((150, 100), (5, 5), (400, 335)):
-            with self.subTest(at=(x, y)):
-                page.click_at(x, y)
-                self.assertEqual(page.focused(), "Button2")
-        page.keys("Enter")
-        page.wait_picture(COMPUTER)
+        b1, b2 = layout.BUTTON1, layout.BUTTON2
+        move = ActionBuilder(page.driver)
+        move.pointer_action.move_to_location(b1.left + 20, b1.top + 5)
+        move.perform()
+        page.painted()
+        shot = page.shot()
+        self.assertEqual(page.focused(), "Button2")
+        self.assertEqual([shot.pixel(b1.left + dx, b1.top + 10) == BLUE for dx in (0, 1)],
+                         [True, False], "the pointer's frame")
+        self.assertEqual([shot.pixel(b2.left + dx, b2.top + 10) == BLUE for dx in (0, 1)],
+                         [True, True], "the focus frame")
 
 
 if __name__ == "__main__":

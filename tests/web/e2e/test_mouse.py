@@ -1,4 +1,5 @@
-"""Clicks on the buttons: only the picture changes, whatever the order; beside a button, nothing."""
+"""Clicks on the page beyond what the scenario table asks (tests/harness/scenarios.py): a click
+changes only the picture and takes the focus; beside a button, a click presses nothing."""
 import unittest
 
 from tests.harness import layout
@@ -7,11 +8,11 @@ from tests.harness.web.case import PageCase
 
 
 class MouseTest(PageCase):
-    def test_presses_in_any_order_change_only_the_picture(self):
+    def test_a_click_takes_the_focus_and_changes_only_the_picture_the_same_each_time(self):
         page = self.open()
         rects = {s: page.rect_of(s) for s in (".coordinates-window", ".coordinates-image")}
         drawn = {}
-        for step, press in enumerate((1, 1, 2, 1, 2, 2, 1, 2, 1)):
+        for step, press in enumerate((1, 2, 1, 2)):
             with self.subTest(step=step, press=press):
                 page.click(f"Button{press}")
                 shot = page.wait_picture(MATHEMATICAL if press == 1 else COMPUTER)

@@ -1,0 +1,216 @@
+"""The web build's driver: the page served on 127.0.0.1 in one headless Chromium, a fresh load of
+the page for each program, real key and pointer input through WebDriver (a held key through
+Chromium's own input, with the repeats a keyboard sends)."""
+
+import os
+import time
+from pathlib import Path
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+from .. import layout, wait
+from ..driver import Driver, Session
+from ..screen import Rect
+from ..web.browser import new_browser
+from ..web.console import Console
+from ..web.page import KEYS, ProgramPage
+from ..web.server import StaticServer
+
+# The focused button's frame, the default button's blue, two pixels wide: a button under the
+# pointer has a frame of that blue too, but one pixel wide.
+FOCUS_BLUE = (0, 120, 215)
+
+# Chromium's own key events for a held key: (key, code, virtual key code, text).
+HELD_KEYS = {"Enter": ("Enter", "Enter", 13, "\r"), "Space": (" ", "Space", 32, " "),
+             "Tab": ("Tab", "Tab", 9, ""), "Escape": ("Escape", "Escape", 27, ""),
+             "Left": ("ArrowLeft", "ArrowLeft", 37, ""), "Up": ("ArrowUp", "ArrowUp", 38, ""),
+             "Right": ("ArrowRight", "ArrowRight", 39, ""),
+             "Down": ("ArrowDown", "ArrowDown", 40, "")}
+# A PC keyboard's own repeat: the first repeat half a second after the press, then 30 a second.
+REPEAT_DELAY, REPEAT_RATE = 0.5, 30
+
+# Where a click lands in the client area, and what must be under the pointer there.
+TARGETS = {
+    "Button1": (layout.BUTTON1, ".coordinates-window button:nth-of-type(1)"),
+    "Button2": (layout.BUTTON2, ".coordinates-window button:nth-of-type(2)"),
+    "Image1": (layout.IMAGE, ".coordinates-image"),
+    "background": (Rect(*layout.BACKGROUND_SPOT, 1, 1), ".coordinates-window"),
+}
+# How a user answers the page's error dialog: its buttons by a click, Escape by the key.
+ANSWER_CONTROLS = {"OK": ".ok", "Cancel": ".cancel", "close": ".close"}
+OPEN_DIALOG = "dialog.coordinates-error[open]"
+
+
+def _middle(rect):
+    return rect.left + rect.width // 2, rect.top + rect.height // 2
+
+
+class BrowserSession(Session):
+    def __init__(self, driver, page):
+        self.driver, self.page = driver, page
+        self.console = Console(driver, page.script("return document.scripts[0].src"))
+        self.killed = False
+
+    # The program
+
+    def running(self):
+        return not self.killed and self.page.ended() is None
+
+    def wait_exit(self, timeout):
+        return wait.until(self.page.ended, timeout, "the page to say that the program ended")[1]
+
+    def stderr(self):
+        return "".join(line + "\n" for line in self.console.stderr_lines())
+
+    def kill(self):
+        """Unloads the page; fails when the page reported errors while it was loaded."""
+        if self.killed:
+            return
+        self.killed = True
+        errors = self.console.errors()
+        self.driver.get("about:blank")
+        self.driver.get_log("browser")
+        assert not errors, f"the page reported errors: {errors}"
+
+    def settle(self):
+        self.page.painted()
+
+    # Its window
+
+    def client_size(self):
+        rect = self.page.rect_of(".coordinates-window")
+        return rect.width, rect.height
+
+    def shot(self):
+        return self.page.client_shot()
+
+    def key(self, name):
+        chain = ActionChains(self.driver)
+        if name.startswith("Shift+"):
+            chain.key_down(Keys.SHIFT).send_keys(KEYS[name[6:]]).key_up(Keys.SHIFT)
+        else:
+            chain.send_keys(KEYS[name])
+        chain.perform()
+
+    def hold(self, name, seconds):
+        key, code, virtual, text = HELD_KEYS[name]
+
+        def send(kind, repeat=False):
+            event = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": virtual}
+            if kind == "keyDown":
+                event.update(text=text, autoRepeat=repeat)
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", event)
+
+        start = time.monotonic()
+        send("keyDown")
+        due = start + REPEAT_DELAY
+        while due < start + seconds:
+            time.sleep(max(0.0, due - time.monotonic()))
+            send("keyDown", repeat=True)
+            # A keyboard that falls behind sends no burst to catch up: the repeats it missed
+            # are lost, as they are when a machine is busy.
+            due = max(due, time.monotonic()) + 1 / REPEAT_RATE
+        time.sleep(max(0.0, start + seconds - time.monotonic()))
+        send("keyUp")
+
+    def click(self, control):
+        rect, selector = TARGETS[control]
+        self._click_at(*_middle(rect), selector)
+
+    def _click_at(self, x, y, selector):
+        """Moves the pointer to (x, y) of the page, waits until the browser has the element of
+        selector under it (the look a button takes under the pointer), then clicks."""
+        move = ActionBuilder(self.driver)
+        move.pointer_action.move_to_location(x, y)
+        move.perform()
+        wait.until(lambda: self.page.script(
+            "var e = document.querySelector(arguments[0]);"
+            "return e && e.matches(':hover') && e.contains(document.elementFromPoint("
+            "arguments[1], arguments[2]));", selector, x, y),
+            self.action_timeout, f"the pointer over {selector} at ({x}, {y})")
+        press = ActionBuilder(self.driver)
+        press.pointer_action.pointer_down().pointer_up()
+        press.perform()
+
+    def focused(self):
+        """The button drawn with the default button's frame, when the page's focus is on it too;
+        else what each says."""
+        shot = self.page.shot()
+        drawn = [name for name, rect in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2))
+                 if all(shot.pixel(rect.left + dx, rect.top + rect.height // 2) == FOCUS_BLUE
+                        for dx in (0, 1))]
+        active = self.page.focused()
+        if drawn == [active]:
+            return active
+        return f"drawn with the focus: {drawn}, the page's focus on {active}"
+
+    def close_window(self):
+        raise AssertionError("the page has no close for its window")
+
+    # The error dialog
+
+    def dialog_shown(self):
+        return self.page.script(
+            "var d = document.querySelector(arguments[0]);"
+            "return !!d && d.matches(':modal') && d.contains(document.activeElement);",
+            OPEN_DIALOG)
+
+    def answer_dialog(self, how):
+        if how == "Escape":
+            self.key("Escape")
+        else:
+            selector = f"{OPEN_DIALOG} {ANSWER_CONTROLS[how]}"
+            self._click_at(*_middle(self.page.rect_of(selector)), selector)
+        wait.until(lambda: self.page.dialog() is None, self.action_timeout,
+                   f"the error dialog to go after {how}")
+
+    def presses(self):
+        return self.console.stderr_lines().count("press")
+
+
+class BrowserDriver(Driver):
+    """The program's page and the fault-making program's, each served from its folder, in one
+    headless Chromium for the driver's life."""
+
+    def __init__(self, name, site, faults):
+        self.name = name
+        self.folders = {False: site, True: faults}
+        for folder in self.folders.values():
+            if not Path(folder, "index.html").is_file():
+                raise SystemExit(f"no page in {folder!r}: build the web preset")
+        self.servers = {}
+        self.browser = new_browser(width=640, height=600)
+
+    def start(self, faults=None):
+        faulty = faults is not None
+        if faulty not in self.servers:
+            self.servers[faulty] = StaticServer(self.folders[faulty])
+        page = ProgramPage(self.browser, self.servers[faulty].url)
+        # What an earlier page left in the console is not this program's.
+        self.browser.get_log("browser")
+        # The fault plan reaches the page as the fault program's page reads it: its address.
+        page.open(f"?fault={faults}" if faulty else "")
+        # Which button has it is the scenarios' to check.
+        wait.until(lambda: page.script("return document.hasFocus()") and
+                   page.focused() in ("Button1", "Button2"), Session.action_timeout,
+                   "the page to have the keyboard focus, on a button of the window")
+        page.painted()
+        return BrowserSession(self.browser, page)
+
+    def close(self):
+        try:
+            self.browser.quit()
+        finally:
+            for server in self.servers.values():
+                server.close()
+
+
+def from_environment(name):
+    """The driver of the folders COORDINATES_WEB_SITE (the program's page) and
+    COORDINATES_WEB_FAULTS (the fault-making program's)."""
+    folders = [os.environ.get(v, "") for v in ("COORDINATES_WEB_SITE", "COORDINATES_WEB_FAULTS")]
+    if not all(folders):
+        raise SystemExit("COORDINATES_WEB_SITE and COORDINATES_WEB_FAULTS name the pages' folders")
+    return BrowserDriver(name, *folders)
