@@ -91,7 +91,7 @@ def _keys_from_each_focus():
     # The arrows move the focus round the two buttons as Tab and Shift+Tab do.
     moves = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down"}
     rows = []
-    for start, before in (("Button1", ()), ("Button2", (Key("Tab"),))):
+    for start, before in (("Button1", ()), ("Button2", (Key("Tab"), Focus("Button2")))):
         for name in ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Escape", "Enter",
                      "Space"):
             after = OTHER[start] if name in moves else start
@@ -121,7 +121,7 @@ SCENARIOS = (
     + _clicks_in_every_order()
     + [Scenario(f"a click on {where} with {start} focused leaves the focus there",
                 before + (Click(where), Focus(start), Key("Enter"), Shows(DRAWS[start])))
-       for start, before in (("Button1", ()), ("Button2", (Key("Tab"),)))
+       for start, before in (("Button1", ()), ("Button2", (Key("Tab"), Focus("Button2"))))
        for where in ("Image1", "background")]
     + [
         Scenario("the error dialog: OK returns to a window that still answers",
