@@ -2,12 +2,22 @@
 #include "QtButton.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+// How long a release of Space waits for the press of a key repeat: the X server sends both at
+// once, so only a busy machine makes it wait, and a user never notices it.
+constexpr int kRepeatPressWaitMs = 200;
+}  // namespace
 
 QtButton::QtButton(QWidget* window, const platform::ButtonParams& params)
     : QPushButton(QString::fromUtf8(params.caption.c_str()), window) {
   setGeometry(params.bounds.Left, params.bounds.Top, params.bounds.Width, params.bounds.Height);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [onClick = params.onClick] { onClick(); });
+  spaceRelease_.setSingleShot(true);
+  spaceRelease_.setInterval(kRepeatPressWaitMs);
+  connect(&spaceRelease_, &QTimer::timeout, this, &QtButton::LetSpaceGo);
 }
 
 void QtButton::focusInEvent(QFocusEvent* event) {
@@ -23,6 +33,36 @@ void QtButton::focusInEvent(QFocusEvent* event) {
 }
 
 void QtButton::focusOutEvent(QFocusEvent* event) {
+  if (spaceRelease_.isActive()) LetSpaceGo();
   setDefault(false);
   QPushButton::focusOutEvent(event);
+}
+
+void QtButton::keyPressEvent(QKeyEvent* event) {
+  if (spaceRelease_.isActive()) {
+    if (event->key() == Qt::Key_Space && event->timestamp() == spaceReleasedAt_) {
+      // A repeat: the key is still held.
+      spaceRelease_.stop();
+      event->accept();
+      return;
+    }
+    LetSpaceGo();
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void QtButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) {
+    spaceReleasedAt_ = event->timestamp();
+    spaceRelease_.start();
+    event->accept();
+    return;
+  }
+  QPushButton::keyReleaseEvent(event);
+}
+
+void QtButton::LetSpaceGo() {
+  spaceRelease_.stop();
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QPushButton::keyReleaseEvent(&release);
 }
