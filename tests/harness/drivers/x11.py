@@ -2,13 +2,15 @@
 with openbox, driven through XTEST (xdotool) and looked at by screenshots.
 
 Configured as the end-to-end tests are (config.py): COORDINATES_E2E_PROGRAM and
-COORDINATES_E2E_FAULTS name the commands, COORDINATES_E2E_ARTIFACTS where the displays' logs go;
+COORDINATES_E2E_FAULTS name the commands (without the second, the rows that need it are skipped),
+COORDINATES_E2E_ARTIFACTS where the displays' logs go;
 the profile is COORDINATES_E2E_PLATFORM's, else the platform's own (linux for x11, wine for wine).
 """
 
 import dataclasses
 import os
 import time
+import unittest
 
 from .. import driver, layout, profile as profiles, wait
 from ..app import wait_for_main_window
@@ -33,9 +35,8 @@ FRAMES_APART = 50
 
 def from_environment(name):
     config = Config.from_environment()
-    if not config.program or not config.faults:
-        raise SystemExit("COORDINATES_E2E_PROGRAM and COORDINATES_E2E_FAULTS must name the "
-                         "program and the fault-making program")
+    if not config.program:
+        raise SystemExit("COORDINATES_E2E_PROGRAM names no program to drive")
     if not os.environ.get("COORDINATES_E2E_PLATFORM"):
         config = dataclasses.replace(config, profile=profiles.PROFILES[PROFILES[name]])
     return X11Driver(name, config)
@@ -56,8 +57,11 @@ class X11Driver(driver.Driver):
     def start(self, faults=None):
         if faults is None:
             command, extra = self.config.program, {}
-        else:
+        elif self.config.faults:
             command, extra = self.config.faults, {"COORDINATES_FAULT": faults}
+        else:
+            # A package's program alone, without the fault-making one beside it.
+            raise unittest.SkipTest("no command given for the fault-making program")
         env = self.profile.program_environment(self.display.full_env(), extra)
         program = RunningProgram(command, env)
         try:
@@ -79,7 +83,8 @@ class X11Session(driver.Session):
         self.action_timeout = self.profile.action_timeout
         self.program = program
         self.window = window
-        self.dialog_title = self.profile.title_of(owner.config.faults)
+        self.dialog_title = (self.profile.title_of(owner.config.faults) if owner.config.faults
+                             else None)
 
     # The program
 
