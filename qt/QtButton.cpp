@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 
 namespace {
-// How long a release of Space waits for the press of a key repeat: the X server sends both at
-// once, so only a busy machine makes it wait, and a user never notices it.
+// A key repeats only once it has been held this long (the X server's delay is 660 ms unless a
+// user shortens it, and seldom below 200): a shorter stroke of Space presses as it is let go.
+constexpr unsigned long kShortestRepeatDelayMs = 150;
+// How long a later release of Space waits for the press of a key repeat, which the X server
+// sends together with it: long enough for a busy machine to read both.
 constexpr int kRepeatPressWaitMs = 200;
 }  // namespace
 
@@ -48,11 +51,13 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
     }
     LetSpaceGo();
   }
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) spacePressedAt_ = event->timestamp();
   QPushButton::keyPressEvent(event);
 }
 
 void QtButton::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown() &&
+      event->timestamp() - spacePressedAt_ >= kShortestRepeatDelayMs) {
     spaceReleasedAt_ = event->timestamp();
     spaceRelease_.start();
     event->accept();

@@ -25,7 +25,9 @@ class QtButton final : public QPushButton, public platform::Button {
 
   // X11 repeats a held key as a release and a press with one timestamp, and Qt takes the release
   // for the key's last when the press has not been read yet; Space, which presses as it is let
-  // go, would then press at every such repeat. So its release waits a moment for that press.
+  // go, would then press at every such repeat. So a release of Space held long enough to repeat
+  // waits a moment for that press.
   QTimer spaceRelease_;
+  unsigned long spacePressedAt_ = 0;
   unsigned long spaceReleasedAt_ = 0;
 };

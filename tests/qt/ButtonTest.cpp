@@ -56,18 +56,24 @@ TEST_F(HeldSpace, PressesOnceWhenLetGoThoughEachRepeatsReleaseCameAlone) {
   EXPECT_EQ(ClicksOnceThereAre(1), 1);
 }
 
-TEST_F(HeldSpace, TwoStrokesOfTheKeyPressTwice) {
+TEST_F(HeldSpace, AShortStrokePressesAtOnce) {
   Send(QEvent::KeyPress, Qt::Key_Space, 1000);
-  Send(QEvent::KeyRelease, Qt::Key_Space, 1100);
-  Send(QEvent::KeyPress, Qt::Key_Space, 1101);
-  Send(QEvent::KeyRelease, Qt::Key_Space, 1200);
+  Send(QEvent::KeyRelease, Qt::Key_Space, 1080);
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(HeldSpace, TwoLongStrokesOfTheKeyPressTwice) {
+  Send(QEvent::KeyPress, Qt::Key_Space, 1000);
+  Send(QEvent::KeyRelease, Qt::Key_Space, 1300);
+  Send(QEvent::KeyPress, Qt::Key_Space, 1301);
+  Send(QEvent::KeyRelease, Qt::Key_Space, 1600);
   EXPECT_EQ(ClicksOnceThereAre(2), 2);
 }
 
 TEST_F(HeldSpace, AnotherKeyRightAfterTheReleaseComesAfterThePress) {
   Send(QEvent::KeyPress, Qt::Key_Space, 1000);
-  Send(QEvent::KeyRelease, Qt::Key_Space, 1100);
-  Send(QEvent::KeyPress, Qt::Key_Tab, 1100);
+  Send(QEvent::KeyRelease, Qt::Key_Space, 1300);
+  Send(QEvent::KeyPress, Qt::Key_Tab, 1300);
   EXPECT_EQ(clicks_, 1) << "Space's press did not come before the next key";
 }
 
