@@ -121,17 +121,17 @@ class X11Session(driver.Session):
     def key(self, name):
         # To whichever window has the focus, as a user's key goes: a dialog takes it from the
         # main window. xdotool returns once the X server has the key.
-        self.x._run("xdotool", "key", "--delay", "30", KEYSYMS[name])
+        self.x.key_to_focus(KEYSYMS[name])
 
     def hold(self, name, seconds):
         # The X server repeats a held key as a keyboard does (Xvfb's XKB default: after 660 ms,
         # 25 a second); the hold is the step itself, not a wait for the program.
         keysym = KEYSYMS[name]
-        self.x._run("xdotool", "keydown", keysym)
+        self.x.key_down(keysym)
         try:
             time.sleep(seconds)
         finally:
-            self.x._run("xdotool", "keyup", keysym)
+            self.x.key_up(keysym)
 
     def click(self, control):
         # The pointer's move and the click reach the program in the order XTEST sends them, so
@@ -172,7 +172,7 @@ class X11Session(driver.Session):
         if how in ("OK", "Cancel"):
             dialog.click(how)
         elif how == "Escape":
-            self.x._run("xdotool", "key", "Escape")
+            self.x.key_to_focus("Escape")
         elif how == "close":
             self.owner.wm.close(dialog.id)
         else:
