@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 #include "core/Platform.h"
@@ -16,4 +17,17 @@ class QtButton final : public QPushButton, public platform::Button {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void LetSpaceGo();
+
+  // X11 repeats a held key as a release and a press with one timestamp, and Qt takes the release
+  // for the key's last when the press has not been read yet; Space, which presses as it is let
+  // go, would then press at every such repeat. So a release of Space held long enough to repeat
+  // waits a moment for that press.
+  QTimer spaceRelease_;
+  unsigned long spacePressedAt_ = 0;
+  unsigned long spaceReleasedAt_ = 0;
 };

@@ -10,7 +10,7 @@ import unittest
 from tests.harness import layout, pictures
 from tests.harness.case import EndToEndCase
 from tests.harness.config import Config
-from tests.harness.scaling import CAPTION_MARGIN, caption_ink
+from tests.harness.scaling import caption_ink, caption_margin_failures
 
 
 def _gtk(desktop, font, **settings):
@@ -62,8 +62,7 @@ class DesktopThemeTest(EndToEndCase):
                 for name, button in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2)):
                     ink = caption_ink(shot, button)
                     self.assertIsNotNone(ink, f"{name} shows no caption")
-                    self.assertGreaterEqual(ink.left - button.left, CAPTION_MARGIN, name)
-                    self.assertGreaterEqual(button.right - ink.right, CAPTION_MARGIN, name)
+                    self.assertEqual(caption_margin_failures(ink, button), [], name)
                 self.end(program)
 
     def test_pictures_are_those_drawn_without_a_theme(self):

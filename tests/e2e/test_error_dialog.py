@@ -1,6 +1,6 @@
 """The error dialog that a failing button handler brings up, made by the fault-making program
-(COORDINATES_FAULT=throw:N fails the Nth drawing operation, twice:N fails once more while the
-dialog is open, nodraw gives a surface that cannot be drawn on)."""
+(COORDINATES_FAULT=throw:N fails the Nth drawing operation, nodraw gives a surface that cannot be
+drawn on): its owner, text and modality, and what the table of scenarios does not ask of it."""
 
 import unittest
 
@@ -107,13 +107,11 @@ class ErrorDialogTest(DialogCase):
 
 
 class ErrorDialogEndsTest(DialogCase):
-    def test_cancel_escape_or_closing_the_dialog_ends_the_program_with_code_1(self):
+    def test_the_keyboards_other_ways_to_cancel_end_the_program_with_code_1(self):
+        # Besides the table's click on Cancel, Escape and the close button.
         ways = {
-            "click Cancel": lambda dialog: dialog.click("Cancel"),
             "Tab to Cancel, Space": lambda dialog: dialog.key("Tab", "space"),
-            "Escape": lambda dialog: dialog.key("Escape"),
             "Alt+F4": lambda dialog: dialog.key("alt+F4"),
-            "title bar close button": lambda dialog: self.wm.close(dialog.id),
         }
         for way, act in ways.items():
             with self.subTest(way=way):
@@ -121,12 +119,6 @@ class ErrorDialogEndsTest(DialogCase):
                 act(dialog)
                 self.assertExitCode(program, 1)
                 self.end(program)
-
-    def test_a_second_error_while_the_dialog_is_open_ends_the_program_with_code_1(self):
-        program = self.launch("twice:6")
-        window = self.main_window(program)
-        window.press(1)
-        self.assertExitCode(program, 1)
 
 
 def _below(first_line, lines):

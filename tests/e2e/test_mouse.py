@@ -1,4 +1,5 @@
-"""Mouse presses on the buttons: only the picture changes, whatever the order."""
+"""What the mouse must leave alone, beyond the table of scenarios' clicks: a press changes only
+the picture, the same one each time, and a click just beside a button presses nothing."""
 
 import unittest
 
@@ -8,11 +9,11 @@ from tests.harness.pictures import COMPUTER, MATHEMATICAL
 
 
 class MouseTest(EndToEndCase):
-    def test_presses_in_any_order_change_only_the_picture(self):
+    def test_presses_move_nothing_and_draw_the_same_picture_each_time(self):
         _, window = self.start()
         client, outer = window.client(), self.x.outer_rect(window.id)
         drawn = {}  # the first picture each button gave, to compare every later one with
-        for step, press in enumerate((1, 1, 2, 1, 2, 2, 1, 2, 1)):
+        for step, press in enumerate((1, 2, 1, 2)):
             picture = MATHEMATICAL if press == 1 else COMPUTER
             with self.subTest(step=step, press=press):
                 window.press(press)

@@ -11,8 +11,8 @@ from tests.harness import layout, pictures, wait
 from tests.harness.app import nearest
 from tests.harness.case import EndToEndCase
 from tests.harness.config import Config
-from tests.harness.scaling import (CAPTION_MARGIN, caption_ink, darkness, minus_strokes, redness,
-                             stroke_width)
+from tests.harness.scaling import (caption_ink, caption_margin_failures, darkness, minus_strokes,
+                                   redness, stroke_width)
 from tests.harness.screen import Rect
 
 # The white cells of the mathematical picture's negative labels ("-150", "-100", "-50" on the x
@@ -101,11 +101,11 @@ class ScalingChecks:
                 shot = window.shot()
                 for name, rect in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2)):
                     button = window.scaled(rect)
-                    ink = caption_ink(shot, button, factor)
+                    # Past the frame and the focus frame, as wide as scaled.
+                    side, end = math.ceil(2 * factor), math.ceil(3 * factor)
+                    ink = caption_ink(shot, button, side, end)
                     self.assertIsNotNone(ink, f"{name} shows no caption")
-                    margin = CAPTION_MARGIN * factor
-                    self.assertGreaterEqual(ink.left - button.left, margin, name)
-                    self.assertGreaterEqual(button.right - ink.right, margin, name)
+                    self.assertEqual(caption_margin_failures(ink, button, factor, end), [], name)
                 self.end(program)
 
     def test_at_a_whole_factor_each_pixel_is_a_block(self):
@@ -122,8 +122,11 @@ class ScalingChecks:
 
     def test_at_a_fractional_factor_every_minus_stays_as_thick_as_scaled(self):
         reference = self.reference_picture()
-        strokes = minus_strokes(reference, NEGATIVE_LABELS)
-        self.assertNotIn(None, strokes, "a negative label without its minus at 1 x")
+        strokes = minus_strokes(reference)
+        # One in the first columns of each negative label's cell, where its minus is drawn.
+        self.assertEqual([(s.left - left < 5 and 0 <= s.top - top < 14) for s, (left, top)
+                          in zip(strokes, NEGATIVE_LABELS)], [True] * len(NEGATIVE_LABELS),
+                         f"the minus strokes at 1 x: {strokes}")
         for factor in (f for f in self.FACTORS if f != int(f)):
             program, _, shot, place = self.shown_picture(factor)
             for cell, stroke in zip(NEGATIVE_LABELS, strokes):

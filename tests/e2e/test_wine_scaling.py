@@ -12,12 +12,12 @@ import unittest
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
-from tests.harness import layout, scaled, wait
+from tests.harness import layout, scaling, wait
 from tests.harness.app import wait_for_main_window
 from tests.harness.case import EndToEndCase
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
-from tests.harness.scaled import Scale, ScaledMainWindow
-from tests.harness.screen import Rect, is_dark
+from tests.harness.scaling import Scale, ScaledMainWindow, caption_ink, caption_margin_failures
+from tests.harness.screen import Rect
 
 # Where Wine puts the client area inside the window at each DPI: Windows' frame of an overlapped
 # window at Wine's default metrics for that DPI (its sizing border, and that plus the title bar).
@@ -96,14 +96,14 @@ class WineScalingCase(EndToEndCase):
         if cls.reference is None:
             program, window = self.start_scaled(self.reference_command, Scale(96))
             start = window.shot()
-            captions = [caption_ink(start, window.button(n), caption_inset(Scale(96)))
-                        for n in (1, 2)]
+            inset = caption_inset(Scale(96))
+            captions = [caption_ink(start, window.button(n), inset, inset) for n in (1, 2)]
             shown = {}
             for number, picture in ((1, MATHEMATICAL), (2, COMPUTER)):
                 window.press(number)
                 image = window.image_of(window.wait_picture(picture))
-                shown[picture.name] = Reference(image, scaled.labels(image),
-                                                scaled.minus_strokes(image))
+                shown[picture.name] = Reference(image, scaling.labels(image),
+                                                scaling.minus_strokes(image))
             self.end(program)
             cls.reference = (captions, shown)
         return cls.reference
@@ -137,18 +137,11 @@ class WineScalingCase(EndToEndCase):
         inset = caption_inset(self.scale)
         for number, reference in zip((1, 2), reference_captions):
             button = window.button(number)
-            ink = caption_ink(shot, button, inset)
+            ink = caption_ink(shot, button, inset, inset)
             with self.subTest(button=number):
                 self.assertIsNotNone(ink, "no caption to be seen")
-                margins = {"left": ink.left - button.left, "right": button.right - ink.right,
-                           "top": ink.top - button.top, "bottom": button.bottom - ink.bottom}
-                # Clear of the border on each side; above and below clear of where the search
-                # for ink begins, so that no part of it is cut off there.
-                least = {"left": self.scale.px(8), "right": self.scale.px(8),
-                         "top": inset + 1, "bottom": inset + 1}
-                for side, margin in margins.items():
-                    self.assertGreaterEqual(margin, least[side], f"the caption's margin {side}")
-                # The font grew with the window: the caption is the 96-DPI one scaled.
+                self.assertEqual(caption_margin_failures(ink, button, f, inset), [])
+                # The font grew with the window: the caption is the 96-DPI one scaling.
                 for what, size, at_96 in (("width", ink.width, reference.width),
                                           ("height", ink.height, reference.height)):
                     self.assertLessEqual(abs(size - f * at_96), CAPTION_TOLERANCE * f * at_96 + 1,
@@ -191,13 +184,13 @@ class WineScalingCase(EndToEndCase):
             return [f"shown {shown.width} x {shown.height}"]
         wrong = []
         if scale.whole:
-            difference = scaled.first_difference(shown, scaled.blocks(one, scale.whole))
+            difference = scaling.first_difference(shown, scaling.blocks(one, scale.whole))
             if difference:
                 wrong.append("not {0} x {0} blocks of the 1 x picture: at {1} {2}, not {3}"
                              .format(scale.whole, *difference))
         for label in reference.labels:
-            at_1x = scaled.ink(one, label.grown(1))
-            here = scaled.ink(shown, scale.covering(label).grown(1))
+            at_1x = scaling.ink(one, label.grown(1))
+            here = scaling.ink(shown, scale.covering(label).grown(1))
             if abs(here - f * f * at_1x) > LABEL_INK_TOLERANCE * f * f * at_1x:
                 wrong.append(f"the label at {(label.left, label.top)} has {here / at_1x:.2f} "
                              f"times its ink at 1 x, not {f * f:.2f}")
@@ -207,13 +200,13 @@ class WineScalingCase(EndToEndCase):
             wrong.append(f"{len(reference.minuses)} minus signs in the 1 x picture, not {expected}")
         for stroke in reference.minuses:
             place = scale.covering(stroke)
-            darkest = max(scaled.darkness(shown.pixel(x, y))
+            darkest = max(scaling.darkness(shown.pixel(x, y))
                           for y in range(place.top, place.bottom + 1)
                           for x in range(place.left, place.right + 1))
-            kept = scaled.ink(shown, place) / (f * f * scaled.ink(one, stroke))
-            if darkest < 96 or kept < 0.9:
+            kept = scaling.ink(shown, place) / (f * f * scaling.ink(one, stroke))
+            if darkest < 96 / 255 or kept < 0.9:
                 wrong.append(f"the minus at {(stroke.left, stroke.top)} is not in its place: "
-                             f"darkest {darkest}, {kept:.0%} of its ink there")
+                             f"darkest {darkest:.2f}, {kept:.0%} of its ink there")
         widths = {axis: axis_width(shown, scale, along, span)
                   for axis, along, span, _ in AXES[name]}
         for axis, _, _, pixels in AXES[name]:
@@ -236,11 +229,6 @@ def caption_inset(scale):
     return max(6, scale.px(4))
 
 
-def caption_ink(shot, button, inset):
-    """The bounding box of the caption's dark pixels."""
-    return shot.bbox(button.grown(-inset), is_dark)
-
-
 def axis_width(shown, scale, along, span):
     """A red line's width, in pixels of its ink, across the scaled span, at the middle of the 1 x
     column or row it is looked along."""
@@ -249,7 +237,7 @@ def axis_width(shown, scale, along, span):
     across = scale.covering(Rect(span[0], span[0], span[1] - span[0] + 1, span[1] - span[0] + 1))
     points = [(middle, v) if kind == "column" else (v, middle)
               for v in range(across.left, across.right + 1)]
-    return sum(scaled.redness(shown.pixel(*p)) for p in points) / 255
+    return sum(scaling.redness(shown.pixel(*p)) for p in points)
 
 
 def _inside(x, y, rect):

@@ -1,25 +1,107 @@
-"""What a window shown at a scale factor, or under a desktop's theme, must still show: captions
-inside their buttons, strokes of one width alike, every minus sign of the picture."""
+"""The window shown at a scale (a desktop's scale factor, Wine's DPI) or under a desktop's theme,
+and what it must still show of the window at 1 x: its controls at the form's places scaled,
+captions inside their buttons with a margin, strokes as wide as scaled, every label's ink and
+every minus sign.
+
+Darkness is black ink: from 0 (white) to 1 (black) by a pixel's brightest channel, so that white
+and the red of the lines (and any blend of the two) carry none and a label's grey smoothing
+counts by its shade. Redness is red less green: a red line's ink on white whatever its smoothing,
+none in black or white.
+"""
 
 import math
+from dataclasses import dataclass
 
-from .screen import Rect
+from . import layout
+from .app import MainWindow
+from .screen import Rect, Shot
 
-# The caption's ink must keep this far from each side of its button, in the form's pixels:
-# clear of the button's frame (2) and of where the style's contents end (4), which is where a
-# caption too wide for its button is cut.
+DESIGN_DPI = 96
+
+
+@dataclass(frozen=True)
+class Scale:
+    dpi: int
+
+    @property
+    def factor(self):
+        return self.dpi / DESIGN_DPI
+
+    @property
+    def whole(self):
+        """The factor when it is a whole number, else None."""
+        return self.dpi // DESIGN_DPI if self.dpi % DESIGN_DPI == 0 else None
+
+    def px(self, value):
+        """A design value scaled and rounded to the nearest pixel, halves up (as Windows' MulDiv
+        rounds a positive value)."""
+        return (value * self.dpi + DESIGN_DPI // 2) // DESIGN_DPI
+
+    def point(self, point):
+        return tuple(self.px(v) for v in point)
+
+    def rect(self, rect):
+        """Both edges scaled, so that rectangles that meet in the design still meet."""
+        left, top = self.px(rect.left), self.px(rect.top)
+        return Rect(left, top, self.px(rect.left + rect.width) - left,
+                    self.px(rect.top + rect.height) - top)
+
+    def covering(self, rect):
+        """The pixels a design rectangle covers, wholly or in part, once scaled exactly."""
+        f = self.factor
+        left, top = math.floor(rect.left * f), math.floor(rect.top * f)
+        return Rect(left, top, math.ceil((rect.right + 1) * f) - left,
+                    math.ceil((rect.bottom + 1) * f) - top)
+
+
+class ScaledMainWindow(MainWindow):
+    """The main window with its controls at the places of `design_scale` (a subclass's): the
+    form's places scaled by the DPI, as Windows rounds them."""
+
+    design_scale = Scale(DESIGN_DPI)
+
+    @classmethod
+    def at(cls, scale):
+        return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"design_scale": scale})
+
+    def image_of(self, client_shot):
+        return client_shot.sub(self.design_scale.rect(layout.IMAGE))
+
+    def button(self, number):
+        return self.design_scale.rect(layout.BUTTON1 if number == 1 else layout.BUTTON2)
+
+    def press(self, button):
+        self.click_middle(self.button(button))
+
+    def painted(self):
+        try:
+            shot = self.shot()
+        except (IndexError, ValueError):
+            return False
+        button = self.button(1)
+        if button.right >= shot.width or button.bottom >= shot.height:
+            raise AssertionError(f"the client area, {shot.width} x {shot.height}, has no room "
+                                 f"for Button1 at {self.design_scale.factor:g} x ({button})")
+        background = self.background_of(shot)
+        return shot.any_pixel(button, lambda c: c != background)
+
+
+# Captions
+
+# The caption's ink must keep this far from each side of its button, in the form's pixels: clear
+# of the button's frame (2) and of where the style's contents end (4), which is where a caption
+# too wide for its button is cut.
 CAPTION_MARGIN = 6
 
 
-def caption_ink(shot, button, scale=1):
+def caption_ink(shot, button, side=2, end=3):
     """The smallest Rect holding the caption's ink in a button of the shot, or None.
 
     The caption is whatever differs from the button's face; the face runs through each row in one
     colour (a vertical gradient at most), so each row's most common colour inside the frame is
-    taken as the face of that row. The frame and the focus frame, scale times as wide as at one
-    device pixel per pixel, are left out.
+    taken as the face of that row. The frame (side pixels wide at the left and right, end at the
+    top and bottom, focus frames included) is left out.
     """
-    side, end = math.ceil(2 * scale), math.ceil(3 * scale)
     inside = Rect(button.left + side, button.top + end, button.width - 2 * side,
                   button.height - 2 * end)
     xs, ys = [], []
@@ -35,17 +117,35 @@ def caption_ink(shot, button, scale=1):
     return Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
+def caption_margin_failures(ink, button, factor=1, end=3):
+    """What is wrong with a caption's place in its button: too near a side (CAPTION_MARGIN
+    scaled), or touching the frame it was looked for inside (end pixels high), where it may
+    have been cut."""
+    margins = {"left": ink.left - button.left, "right": button.right - ink.right,
+               "top": ink.top - button.top, "bottom": button.bottom - ink.bottom}
+    least = {"left": CAPTION_MARGIN * factor, "right": CAPTION_MARGIN * factor,
+             "top": end + 1, "bottom": end + 1}
+    return [f"{side} margin {margins[side]}, less than {least[side]:g}" for side in margins
+            if margins[side] < least[side]]
+
+
+# Ink
+
 def darkness(colour):
-    """How far a pixel is from white towards black, from 0 to 1."""
-    return 1 - sum(colour) / (3 * 255)
+    return (255 - max(colour)) / 255
 
 
 def redness(colour):
-    """How far a pixel is from white towards pure red, from 0 to 1."""
-    return 1 - (colour[1] + colour[2]) / (2 * 255)
+    return max(0, colour[0] - colour[1]) / 255
 
 
-def stroke_width(shot, at, across, span, ink):
+def ink(shot, rect):
+    """The darkness of the pixels of rect, summed."""
+    return sum(darkness(shot.pixel(x, y)) for y in range(rect.top, rect.bottom + 1)
+               for x in range(rect.left, rect.right + 1))
+
+
+def stroke_width(shot, at, across, span, ink=darkness):
     """The width of a stroke in device pixels, smoothing included: the sum of ink(colour) over
     the span pixels that cross it, from at in the direction across ((1, 0) or (0, 1))."""
     x, y = at
@@ -53,12 +153,71 @@ def stroke_width(shot, at, across, span, ink):
     return sum(ink(shot.pixel(x + dx * i, y + dy * i)) for i in range(span))
 
 
-def minus_strokes(picture, cells):
-    """The minus strokes of the labels whose white cells start at cells, in a picture drawn at
-    one device pixel per pixel: for each, the Rect of the dark pixels in the cell's first columns,
-    where a label's leading minus is and nothing else of it."""
-    strokes = []
-    for left, top in cells:
-        region = Rect(left, top, 5, min(14, picture.height - top))
-        strokes.append(picture.bbox(region, lambda c: darkness(c) > 0.5))
-    return strokes
+def blocks(shot, n):
+    """The shot with every pixel an n x n block."""
+    rows = []
+    for y in range(shot.height):
+        row = b"".join(shot.data[(y * shot.width + x) * 3:(y * shot.width + x) * 3 + 3] * n
+                       for x in range(shot.width))
+        rows.append(row * n)
+    return Shot(shot.width * n, shot.height * n, b"".join(rows))
+
+
+def first_difference(shot, other):
+    """The first pixel where two shots differ, with both colours, or None."""
+    if (shot.width, shot.height, shot.data) == (other.width, other.height, other.data):
+        return None
+    for y in range(min(shot.height, other.height)):
+        for x in range(min(shot.width, other.width)):
+            if shot.pixel(x, y) != other.pixel(x, y):
+                return (x, y), shot.pixel(x, y), other.pixel(x, y)
+    return None
+
+
+def ink_parts(shot, threshold=0.25):
+    """The 8-connected groups of dark pixels, as Rects, left to right."""
+    seen = set()
+    parts = []
+    for y in range(shot.height):
+        for x in range(shot.width):
+            if (x, y) in seen or darkness(shot.pixel(x, y)) < threshold:
+                continue
+            seen.add((x, y))
+            todo, xs, ys = [(x, y)], [], []
+            while todo:
+                px, py = todo.pop()
+                xs.append(px)
+                ys.append(py)
+                for nx in (px - 1, px, px + 1):
+                    for ny in (py - 1, py, py + 1):
+                        if (0 <= nx < shot.width and 0 <= ny < shot.height
+                                and (nx, ny) not in seen
+                                and darkness(shot.pixel(nx, ny)) >= threshold):
+                            seen.add((nx, ny))
+                            todo.append((nx, ny))
+            parts.append(Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1))
+    return sorted(parts, key=lambda r: (r.left, r.top))
+
+
+def labels(shot):
+    """The labels of a 1 x picture: its ink parts joined where they stand side by side on one
+    line, no more than 3 pixels apart (the glyphs of one number)."""
+    found = []
+    for part in ink_parts(shot):
+        for i, label in enumerate(found):
+            beside = part.left - label.right <= 3
+            same_line = part.top <= label.bottom and label.top <= part.bottom
+            if beside and same_line:
+                left, top = min(label.left, part.left), min(label.top, part.top)
+                found[i] = Rect(left, top, max(label.right, part.right) - left + 1,
+                                max(label.bottom, part.bottom) - top + 1)
+                break
+        else:
+            found.append(part)
+    return found
+
+
+def minus_strokes(shot):
+    """The minus signs of a 1 x picture, left to right: ink parts at most 2 rows high and twice
+    as wide (their smoothed ends may fall short of the darkness of a part)."""
+    return [p for p in ink_parts(shot) if p.height <= 2 and p.width >= 2 * p.height]

@@ -96,6 +96,16 @@ class X:
         self.activate(window)
         self._run("xdotool", "key", "--delay", "30", *keys)
 
+    def key_to_focus(self, *keys):
+        """Presses keys in whichever window has the focus, as a user's keys go."""
+        self._run("xdotool", "key", "--delay", "30", *keys)
+
+    def key_down(self, key):
+        self._run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        self._run("xdotool", "keyup", key)
+
     def move_pointer(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y))
 

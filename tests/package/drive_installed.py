@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Drives a packaged program, as its package installed or unpacked it, through the end-to-end
-harness: the harness's tests of start-up, both pictures by mouse and keyboard, and closing;
+harness: the window's place, the mouse, the table of scenarios (start-up, keys, clicks, closing);
 then, if asked, the window with each picture saved as the screenshots the AppStream metadata
 names (mathematical.png, computer.png).
 
@@ -23,9 +23,11 @@ from tests.harness.program import RunningProgram
 from tests.harness.screen import Rect
 from tests.harness.xwin import X
 
-# What a user of the package does with it; the error dialog needs the test-only program.
-TESTS = ["tests.e2e.test_geometry", "tests.e2e.test_mouse", "tests.e2e.test_keyboard",
-         "tests.e2e.test_close"]
+# What a user of the package does with it: the window's place, the mouse, and the table of
+# scenarios but for its rows of the error dialog, which need the test-only program.
+TESTS = ["tests.e2e.test_geometry", "tests.e2e.test_mouse", "tests.scenarios.test_scenarios"]
+# The scenarios' driver of each platform.
+DRIVERS = {"linux": "x11", "wine": "wine"}
 SCREENSHOTS = ((1, MATHEMATICAL, "mathematical.png"), (2, COMPUTER, "computer.png"))
 
 
@@ -62,7 +64,8 @@ def main():
     parser.add_argument("--artifacts", required=True, help="folder for logs and failures")
     parser.add_argument("--screenshots", type=Path, help="folder for the two screenshots")
     args = parser.parse_args()
-    os.environ.update(COORDINATES_E2E_PROGRAM=args.program,
+    os.environ.update(COORDINATES_PLATFORM=DRIVERS[args.platform],
+                      COORDINATES_E2E_PROGRAM=args.program,
                       COORDINATES_E2E_PLATFORM=args.platform,
                       COORDINATES_E2E_ARTIFACTS=args.artifacts)
     os.environ.pop("COORDINATES_E2E_FAULTS", None)
