@@ -91,12 +91,9 @@ class WaylandSession(Session):
 
     def kill(self):
         self.program.stop()
-        # Gone from the compositor too, so that the next window is the only one.
-        try:
+        # Gone from the compositor too (while it runs), so that the next window is the only one.
+        if self.sway.process.poll() is None:
             until(lambda: not self.views(), STARTUP_TIMEOUT, "the ended program's windows to go")
-        except AssertionError:
-            if self.sway.process.poll() is None:
-                raise
 
     def settle(self):
         self.views()  # a round trip to the compositor
