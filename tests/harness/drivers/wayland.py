@@ -15,8 +15,8 @@ from ..wayland.inputs import Inputs
 from ..wayland.window import Dialog, MainWindow, views
 
 STARTUP_TIMEOUT = 30  # sway, Qt and the first paint on a busy machine
-# The time input that must change nothing gets to change something, after the compositor's round
-# trip: a Wayland client cannot be asked for one of its own from outside.
+# The time input that must change nothing gets to change something where the window cannot show
+# a round trip.
 SETTLE = 0.5
 # The table's key names as our virtual keyboard's, with the modifiers held meanwhile.
 KEYS = {"Tab": ("Tab", ()), "Shift+Tab": ("Tab", ("shift",)), "Left": ("Left", ()),
@@ -26,6 +26,8 @@ CONTROLS = {"Button1": layout.BUTTON1, "Button2": layout.BUTTON2, "Image1": layo
             "background": layout.BACKGROUND_SPOT}
 # The error dialog's answers as keys: OK is its default button and Tab goes round both.
 ANSWERS = {"OK": ("Tab", "Tab", "Enter"), "Cancel": ("Tab", "Space"), "Escape": ("Escape",)}
+# The keys that answer it, from either of its buttons.
+DIALOG_ANSWERS = ("Enter", "Space", "Escape")
 VARIABLES = ("COORDINATES_WAYLAND_PROGRAM", "COORDINATES_WAYLAND_FAULTS",
              "COORDINATES_WAYLAND_POINTER", "COORDINATES_WAYLAND_KEYBOARD")
 
@@ -96,8 +98,13 @@ class WaylandSession(Session):
             until(lambda: not self.views(), STARTUP_TIMEOUT, "the ended program's windows to go")
 
     def settle(self):
-        self.views()  # a round trip to the compositor
-        time.sleep(SETTLE)
+        """A round trip to the program: Qt handles input in the order it came, so once a button
+        shows the pointer over it, every key and click before has had its effect, painted in the
+        same pass. Where the window cannot show it (ended, behind the dialog), a while instead."""
+        if self.running() and not self._dialog() and self.window.active():
+            self.window.leave(self.inputs, self.window.point_at(self.inputs, layout.BUTTON2))
+        else:
+            time.sleep(SETTLE)
 
     def presses(self):
         return self.stderr().splitlines().count("press")
@@ -115,8 +122,12 @@ class WaylandSession(Session):
 
     def key(self, name):
         key, modifiers = KEYS[name]
-        self._wait_for_the_keys(name)
+        dialog = self._wait_for_the_keys(name)
         self.inputs.keys(key, modifiers=modifiers)
+        if dialog and name in DIALOG_ANSWERS:
+            # Until it is gone, the dialog would still take (and lose) the next key.
+            until(lambda: not self.running() or not dialog.shown(), self.action_timeout,
+                  f"the error dialog to go after {name}")
 
     def hold(self, name, seconds):
         key, modifiers = KEYS[name]
@@ -135,10 +146,13 @@ class WaylandSession(Session):
         comes before is lost."""
         def ready():
             dialog = self._dialog()
-            return (dialog or self.window).active()
-        until(ready, self.action_timeout, f"a window of the program to take {name}")
+            return (dialog or self.window).active() and [dialog]
+        return until(ready, self.action_timeout, f"a window of the program to take {name}")[0]
 
     def click(self, control):
+        if not self._dialog():
+            until(self.window.active, self.action_timeout,
+                  f"the window to take the pointer for a click on {control}")
         rect = CONTROLS[control]
         if control == "background":
             rect = Rect(rect[0], rect[1], 1, 1)

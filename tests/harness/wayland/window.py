@@ -46,36 +46,42 @@ class Window:
         raise NotImplementedError
 
     def click(self, inputs, rect, hover=True):
-        """A left click in the middle of rect (in the window's coordinates).
-
-        Qt loses a click that comes too soon after the pointer entered its window, so with hover
-        it waits until the control shows the pointer over it (its left part, clear of the cursor).
-        The compositor draws the cursor into its output, and so into screenshots: afterwards the
-        pointer goes out of the way and the click waits for the control's look without it, so
-        that the next click's comparison starts from a look with no pointer over it.
-        """
-        x = self.rect.left + rect.left + rect.width // 2
-        y = self.rect.top + rect.top + rect.height // 2
-        part = Rect(rect.left + 2, rect.top + 2, rect.width // 3, rect.height - 4)
+        """A left click in the middle of rect (in the window's coordinates); with hover, once the
+        control shows the pointer over it: Qt loses a click that comes too soon after the pointer
+        entered its window."""
         if not hover:
-            inputs.move(x, y)
+            inputs.move(*self._centre(rect))
             inputs.click()
             inputs.move(0, 0)
             return
-        away = self.shot().crop(part)
-        inputs.move(x, y)
+        part = self.point_at(inputs, rect)
+        inputs.click()
+        self.leave(inputs, part)
+
+    def point_at(self, inputs, rect):
+        """Moves the pointer to the middle of a control and returns once the control shows it
+        over it (a change of its left part, clear of the cursor, from its steady look), so that
+        every input sent before has been handled; returns that part."""
+        part = Rect(rect.left + 2, rect.top + 2, rect.width // 3, rect.height - 4)
+        away = _steady(lambda: self.shot().crop(part), "the control's look before the pointer")
+        inputs.move(*self._centre(rect))
         until(lambda: self.shot().crop(part) != away, ACTION_TIMEOUT,
               "the control to show the pointer over it", interval=0.02)
-        inputs.click()
-        over = _steady(lambda: self.shot().crop(part), "the control's look once clicked")
+        return part
+
+    def leave(self, inputs, part):
+        """Takes the pointer out of the window and waits for the control (its part) to show it
+        gone: the compositor draws the cursor into its output, and so into screenshots, and the
+        next look taken must be one with no pointer over it."""
+        over = _steady(lambda: self.shot().crop(part), "the control's look under the pointer")
         inputs.move(0, 0)
         # The look changes when the pointer leaves (Qt lightens a button under the pointer),
-        # unless the click took the focus away (to the error dialog, which blocks the window).
-        left = until(lambda: (not self.compositor_focused() and "unfocused")
-                     or (self.shot().crop(part) != over and "left"), ACTION_TIMEOUT,
-                     "the control to show that the pointer left it", interval=0.02)
-        if left == "left":
-            _steady(lambda: self.shot().crop(part), "the control's look once the pointer left it")
+        # unless the focus went away (to the error dialog, which blocks the window).
+        until(lambda: not self.compositor_focused() or self.shot().crop(part) != over,
+              ACTION_TIMEOUT, "the control to show that the pointer left it", interval=0.02)
+
+    def _centre(self, rect):
+        return self.rect.left + rect.left + rect.width // 2, self.rect.top + rect.top + rect.height // 2
 
     def close(self):
         """Asks the window to close as its close button would (xdg_toplevel.close)."""
