@@ -156,7 +156,11 @@ class WaylandSession(Session):
         rect = CONTROLS[control]
         if control == "background":
             rect = Rect(rect[0], rect[1], 1, 1)
-        self.window.click(self.inputs, rect, hover=control in ("Button1", "Button2"))
+        button = control in ("Button1", "Button2")
+        self.window.click(self.inputs, rect, hover=button)
+        if not button:
+            # Nothing there shows the click; a round trip shows it handled before any check.
+            self.settle()
 
     def close_window(self):
         self.window.close()
