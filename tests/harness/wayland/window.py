@@ -14,8 +14,8 @@ def views(sway, pid):
 
 
 def has_focus_frame(colour):
-    """Qt's frame of the focused button, the style's blue, which it draws in the active window
-    alone; a button without the focus has a grey edge."""
+    """The style's blue frame of the default button, which our buttons make the focused one; Qt
+    draws it in the active window alone, where the other button has a grey edge."""
     r, _, b = colour
     return b - r > 60
 
