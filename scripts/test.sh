@@ -17,7 +17,7 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
-stage "Wayland: the Qt build as a native client of a headless sway (tests/wayland/)"
+stage "Wayland: the Qt build as a native client of a headless sway (the scenario table, tests/wayland/)"
 /usr/bin/python3 -m tests.wayland.run_wayland --build "$root/build/linux"
 
 stage "Accessibility: what a screen reader learns through AT-SPI (tests/a11y/)"

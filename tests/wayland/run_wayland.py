@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the Wayland end-to-end tests on the programs of one build tree (scripts/test.sh's stage)."""
+"""Runs the Wayland end-to-end tests on the programs of one build tree (scripts/test.sh's stage):
+the table of user scenarios (tests/scenarios) and the Wayland-only tests (tests/wayland)."""
 
 import argparse
 import os
@@ -7,13 +8,16 @@ import sys
 
 from tests.harness.runner import run_tests
 
+SCENARIOS = "test_scenarios"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True, help="the build tree, e.g. build/linux")
     parser.add_argument("--artifacts", help="where sway's logs go")
-    parser.add_argument("tests", nargs="*", help="test classes or cases, e.g. test_wayland.CloseTest")
+    parser.add_argument("tests", nargs="*",
+                        help="test classes or cases, e.g. test_wayland.CloseTest or "
+                             "test_scenarios.ScenarioTest (all of both when none is named)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     tools = os.path.join(build, "tests", "wayland")
@@ -28,7 +32,15 @@ def main():
             sys.exit(f"run_wayland.py: {path} is not built")
         os.environ[variable] = path
     os.environ["COORDINATES_WAYLAND_ARTIFACTS"] = args.artifacts or os.path.join(build, "wayland")
-    sys.exit(run_tests("tests.wayland", args.tests))
+    os.environ["COORDINATES_PLATFORM"] = "wayland"
+    scenarios = [t for t in args.tests if t.split(".")[0] == SCENARIOS]
+    wayland = [t for t in args.tests if t not in scenarios]
+    codes = []
+    if scenarios or not args.tests:
+        codes.append(run_tests("tests.scenarios", scenarios))
+    if wayland or not args.tests:
+        codes.append(run_tests("tests.wayland", wayland))
+    sys.exit(max(codes))
 
 
 if __name__ == "__main__":

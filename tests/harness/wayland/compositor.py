@@ -11,13 +11,20 @@ import tempfile
 from ..wait import until
 
 WIDTH, HEIGHT = 1024, 768
+REPEAT_DELAY, REPEAT_RATE = 600, 25  # ms, repeats a second
 CONFIG = f"""output HEADLESS-1 resolution {WIDTH}x{HEIGHT} position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
 for_window [app_id=".*"] floating enable
+input type:keyboard {{
+    repeat_delay {REPEAT_DELAY}
+    repeat_rate {REPEAT_RATE}
+}}
 """
-# Floating windows keep the size they ask for, as on X11; sway centres them on the output.
+# Floating windows keep the size they ask for, as on X11; sway centres them on the output. A
+# Wayland keyboard sends no repeats: each client repeats a held key itself at the delay and rate
+# the compositor tells it (wl_keyboard.repeat_info), here sway's defaults, written out.
 UNPRIVILEGED = "nobody"
 
 

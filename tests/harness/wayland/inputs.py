@@ -28,6 +28,12 @@ class Inputs:
         for m in modifiers:
             self.keyboard.send(f"up {MODIFIER_KEYS[m]}")
 
+    def down(self, key):
+        self.keyboard.send(f"down {key}")
+
+    def up(self, key):
+        self.keyboard.send(f"up {key}")
+
     def click(self):
         """A left click where the pointer is."""
         self.pointer.send("click")

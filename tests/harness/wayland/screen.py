@@ -1,13 +1,13 @@
-"""Screenshots of the compositor's output through grim, as the X11 tests' Shot."""
+"""Screenshots of the compositor's output, or of one region of it, through grim."""
 
 import subprocess
 
 from ..screen import Shot
 
 
-def grab(sway):
-    png = subprocess.run(["grim", "-t", "png", "-"], env=sway.client_env, capture_output=True,
-                         timeout=20, check=True).stdout
-    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
+def grab(sway, rect=None):
+    """The output as it shows now; rect (in the output's pixels): that region of it alone."""
+    region = ["-g", f"{rect.left},{rect.top} {rect.width}x{rect.height}"] if rect else []
+    ppm = subprocess.run(["grim", "-t", "ppm", *region, "-"], env=sway.client_env,
                          capture_output=True, timeout=20, check=True).stdout
     return Shot.from_ppm(ppm)

@@ -12,17 +12,16 @@
 // arguments, 1 when there is no compositor or it offers no virtual keyboard.
 #include <sys/mman.h>
 #include <unistd.h>
-#include <wayland-client.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "InputTool.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 
 namespace {
@@ -46,21 +45,6 @@ struct Key {
 constexpr Key kKeys[] = {{"Escape", 1},           {"Tab", 15},    {"Return", 28},
                          {"Shift_L", kLeftShift}, {"space", 57},  {"Up", 103},
                          {"Left", 105},           {"Right", 106}, {"Down", 108}};
-
-zwp_virtual_keyboard_manager_v1* manager = nullptr;
-wl_seat* seat = nullptr;
-
-void OnGlobal(void*, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t) {
-  if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
-    manager = static_cast<zwp_virtual_keyboard_manager_v1*>(
-        wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
-  } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !seat) {
-    seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-  }
-}
-void OnGlobalRemove(void*, wl_registry*, std::uint32_t) {}
-const wl_registry_listener registryListener = {OnGlobal, OnGlobalRemove};
 
 bool UploadKeymap(zwp_virtual_keyboard_v1* keyboard) {
   int fd = memfd_create("keymap", MFD_CLOEXEC);
@@ -121,42 +105,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s, commands on standard input\n", argv[0]);
     return 2;
   }
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "%s: no Wayland compositor to connect to\n", argv[0]);
+  InputTool tool;
+  if (!ConnectInputTool(argv[0], zwp_virtual_keyboard_manager_v1_interface, "virtual keyboard",
+                        tool))
     return 1;
-  }
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &registryListener, nullptr);
-  wl_display_roundtrip(display);
-  if (!manager || !seat) {
-    std::fprintf(stderr, "%s: the compositor offers no virtual keyboard\n", argv[0]);
-    return 1;
-  }
-  zwp_virtual_keyboard_v1* keyboard =
-      zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager, seat);
+  zwp_virtual_keyboard_v1* keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(
+      static_cast<zwp_virtual_keyboard_manager_v1*>(tool.manager), tool.seat);
   if (!UploadKeymap(keyboard)) {
     std::fprintf(stderr, "%s: cannot pass the keymap on: %s\n", argv[0], std::strerror(errno));
     return 1;
   }
-  if (wl_display_roundtrip(display) < 0) {
+  if (wl_display_roundtrip(tool.display) < 0) {
     std::fprintf(stderr, "%s: the compositor refused the keyboard\n", argv[0]);
     return 1;
   }
-  for (std::string line; std::getline(std::cin, line);) {
-    if (!Send(keyboard, line)) {
-      std::cout << "error: cannot read \"" << line << "\"" << std::endl;
-      continue;
-    }
-    // The round trip returns once the compositor has handled every request before it.
-    if (wl_display_roundtrip(display) < 0) {
-      std::fprintf(stderr, "%s: the connection to the compositor broke\n", argv[0]);
-      return 1;
-    }
-    std::cout << "ok" << std::endl;
-  }
+  int code = RunCommands(argv[0], tool,
+                         [keyboard](const std::string& line) { return Send(keyboard, line); });
+  if (code != 0) return code;
   zwp_virtual_keyboard_v1_destroy(keyboard);
-  wl_display_roundtrip(display);
-  wl_display_disconnect(display);
+  DisconnectInputTool(tool);
   return 0;
 }

@@ -9,35 +9,18 @@
 // compositor has received its events, or "error: ..." when it cannot be read. Ends with code 0
 // at the end of the input, 2 on bad arguments, 1 when there is no compositor or it offers no
 // virtual pointer.
-#include <wayland-client.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "InputTool.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
 
 constexpr std::uint32_t kLeftButton = 0x110;  // BTN_LEFT
-
-zwlr_virtual_pointer_manager_v1* manager = nullptr;
-wl_seat* seat = nullptr;
-
-void OnGlobal(void*, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t) {
-  if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
-    manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
-        wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-  } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !seat) {
-    seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-  }
-}
-void OnGlobalRemove(void*, wl_registry*, std::uint32_t) {}
-const wl_registry_listener registryListener = {OnGlobal, OnGlobalRemove};
 
 bool ToNumber(const std::string& text, std::uint32_t& number) {
   char* end = nullptr;
@@ -82,36 +65,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s EXTENT_W EXTENT_H, commands on standard input\n", argv[0]);
     return 2;
   }
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "%s: no Wayland compositor to connect to\n", argv[0]);
+  InputTool tool;
+  if (!ConnectInputTool(argv[0], zwlr_virtual_pointer_manager_v1_interface, "virtual pointer",
+                        tool))
     return 1;
-  }
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &registryListener, nullptr);
-  wl_display_roundtrip(display);
-  if (!manager) {
-    std::fprintf(stderr, "%s: the compositor offers no virtual pointer\n", argv[0]);
-    return 1;
-  }
-  zwlr_virtual_pointer_v1* pointer =
-      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager, seat);
-  wl_display_roundtrip(display);
+  zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(
+      static_cast<zwlr_virtual_pointer_manager_v1*>(tool.manager), tool.seat);
+  wl_display_roundtrip(tool.display);
   std::uint32_t time = 0;
-  for (std::string line; std::getline(std::cin, line);) {
-    if (!Send(pointer, line, width, height, time)) {
-      std::cout << "error: cannot read \"" << line << "\"" << std::endl;
-      continue;
-    }
-    // The round trip returns once the compositor has handled every request before it.
-    if (wl_display_roundtrip(display) < 0) {
-      std::fprintf(stderr, "%s: the connection to the compositor broke\n", argv[0]);
-      return 1;
-    }
-    std::cout << "ok" << std::endl;
-  }
+  int code = RunCommands(argv[0], tool, [&](const std::string& line) {
+    return Send(pointer, line, width, height, time);
+  });
+  if (code != 0) return code;
   zwlr_virtual_pointer_v1_destroy(pointer);
-  wl_display_roundtrip(display);
-  wl_display_disconnect(display);
+  DisconnectInputTool(tool);
   return 0;
 }
