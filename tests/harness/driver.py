@@ -104,3 +104,23 @@ class Session:
         which writes one line, "press", to the standard error (the page's console on the web)
         as each press begins."""
         raise NotImplementedError
+
+
+class ProgramSession(Session):
+    """A Session whose program is a child process of ours (tests/harness/program.py), as on the
+    desktops: what the program is and says is the process's."""
+
+    def __init__(self, program):
+        self.program = program
+
+    def running(self):
+        return self.program.running()
+
+    def wait_exit(self, timeout):
+        return self.program.wait_exit(timeout)
+
+    def stderr(self):
+        return self.program.stderr()
+
+    def presses(self):
+        return self.stderr().splitlines().count("press")

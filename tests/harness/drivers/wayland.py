@@ -6,7 +6,7 @@ import os
 import time
 
 from .. import layout
-from ..driver import Driver, Session
+from ..driver import Driver, ProgramSession
 from ..program import RunningProgram
 from ..screen import Rect
 from ..wait import WaitTimeout, until
@@ -59,9 +59,10 @@ class WaylandDriver(Driver):
         self.sway.stop()
 
 
-class WaylandSession(Session):
+class WaylandSession(ProgramSession):
     def __init__(self, driver, program):
-        self.sway, self.inputs, self.program = driver.sway, driver.inputs, program
+        super().__init__(program)
+        self.sway, self.inputs = driver.sway, driver.inputs
         self.window = until(self._main_window, STARTUP_TIMEOUT,
                             f"the window \"{layout.CAPTION}\"")
         until(self.window.painted, STARTUP_TIMEOUT, "the window's first paint on the screen")
@@ -82,15 +83,6 @@ class WaylandSession(Session):
 
     # The program
 
-    def running(self):
-        return self.program.running()
-
-    def wait_exit(self, timeout):
-        return self.program.wait_exit(timeout)
-
-    def stderr(self):
-        return self.program.stderr()
-
     def kill(self):
         self.program.stop()
         # Gone from the compositor too (while it runs), so that the next window is the only one.
@@ -105,9 +97,6 @@ class WaylandSession(Session):
             self.window.leave(self.inputs, self.window.point_at(self.inputs, layout.BUTTON2))
         else:
             time.sleep(SETTLE)
-
-    def presses(self):
-        return self.stderr().splitlines().count("press")
 
     # Its window
 

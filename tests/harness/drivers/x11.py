@@ -75,27 +75,18 @@ class X11Driver(driver.Driver):
         self.display.stop()
 
 
-class X11Session(driver.Session):
+class X11Session(driver.ProgramSession):
     def __init__(self, owner, program, window):
         self.owner = owner
         self.x = owner.x
         self.profile = owner.profile
         self.action_timeout = self.profile.action_timeout
-        self.program = program
+        super().__init__(program)
         self.window = window
         self.dialog_title = (self.profile.title_of(owner.config.faults) if owner.config.faults
                              else None)
 
     # The program
-
-    def running(self):
-        return self.program.running()
-
-    def wait_exit(self, timeout):
-        return self.program.wait_exit(timeout)
-
-    def stderr(self):
-        return self.program.stderr()
 
     def kill(self):
         self.program.stop()
@@ -179,9 +170,6 @@ class X11Session(driver.Session):
             raise ValueError(f"no way to answer the dialog called {how!r}")
         wait.until(lambda: not self.x.exists(dialog.id), self.action_timeout,
                    f"the dialog to go after {how}")
-
-    def presses(self):
-        return sum(1 for line in self.stderr().splitlines() if line == "press")
 
 
 def _frame_darkness(shot, button):
