@@ -14,10 +14,9 @@ cmake --build --preset web
 site="$root/build/web/site"
 # Debian's python3 has Selenium; the first python3 on PATH may not.
 python=/usr/bin/python3
-export PYTHONPATH="$root/tests/web${PYTHONPATH:+:$PYTHONPATH}"
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$python" -m webharness.server "$site" --port "${PORT:-0}"
+  exec "$python" -m tests.harness.web.server "$site" --port "${PORT:-0}"
 fi
 
 exec "$python" -m scripts.headless_run --platform web \
