@@ -1,19 +1,54 @@
-"""A test case with a fresh headless Chromium on the program's page, served on 127.0.0.1."""
+"""A test case on the program's page, served on 127.0.0.1, in headless Chromium."""
 import os
 import unittest
 from pathlib import Path
+
+from selenium.common.exceptions import WebDriverException
 
 from .browser import new_browser
 from .page import ProgramPage
 from .server import StaticServer
 
 
+def fresh_tab(driver):
+    """Leaves driver on a new blank tab with the focus, every other tab closed and the browser's
+    log read: what a page left behind (its scripts added through DevTools, blocked addresses, its
+    log) goes with its tab."""
+    old = driver.window_handles
+    driver.switch_to.new_window("tab")
+    new = driver.current_window_handle
+    for handle in old:
+        driver.switch_to.window(handle)
+        driver.close()
+    driver.switch_to.window(new)
+    driver.execute_cdp_cmd("Page.bringToFront", {})  # a new tab is not given the focus
+    driver.get_log("browser")
+
+
 class PageCase(unittest.TestCase):
-    """SITE (the program's folder) and FAULTS (the test-only program's) come from run_web.py."""
+    """SITE (the program's folder) and FAULTS (the test-only program's) come from run_web.py.
+
+    The tests of a class share one browser while they ask for the same settings, each on a
+    fresh tab: starting Chromium is most of a short test's time."""
 
     site = os.environ.get("COORDINATES_WEB_SITE", "")
     faults = os.environ.get("COORDINATES_WEB_FAULTS", "")
     scale = 1
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._drop_browser()
+        super().tearDownClass()
+
+    @classmethod
+    def _drop_browser(cls):
+        shared = cls.__dict__.get("_shared")
+        if shared:
+            cls._shared = None
+            try:
+                shared[1].quit()
+            except WebDriverException:
+                pass  # gone already
 
     def open(self, faulty=False, query=""):
         folder = self.faults if faulty else self.site
@@ -31,12 +66,22 @@ class PageCase(unittest.TestCase):
         return server
 
     def browser(self, **kwargs):
+        """The class's browser for these settings (see new_browser) on a fresh tab."""
         kwargs.setdefault("device_scale", self.scale)
         kwargs.setdefault("width", 640)
         kwargs.setdefault("height", 600)
-        driver = new_browser(**kwargs)
-        self.addCleanup(driver.quit)
-        return driver
+        settings = sorted(kwargs.items())
+        cls = type(self)
+        shared = cls.__dict__.get("_shared")
+        if shared and shared[0] == settings:
+            try:
+                fresh_tab(shared[1])
+                return shared[1]
+            except WebDriverException:
+                pass  # a browser that went away: start another
+        cls._drop_browser()
+        cls._shared = (settings, new_browser(**kwargs))
+        return cls._shared[1]
 
     def save_shot(self, page, name):
         """A screenshot of a ProgramPage or a driver to look at, in build/web/screenshots/."""
