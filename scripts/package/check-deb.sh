@@ -185,7 +185,7 @@ install_run_remove() {
   check_hardened /usr/bin/coordinates
 
   drive_in_real_window linux /usr/bin/coordinates "$root/build/linux/packages/e2e" \
-    "$root/build/linux/packages/screenshots"
+    --screenshots "$root/build/linux/packages/screenshots"
 
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq \
     -o DPkg::Lock::Timeout=120 coordinates >/dev/null || fail "apt-get remove coordinates"

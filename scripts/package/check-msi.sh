@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer, under Wine in a prefix of its own: a quiet per-machine install puts the
 # ZIP's files in Program Files\Coordinates, a Start-menu shortcut with the desktop entry's name
-# and an entry with the version in the installed programs; the installed program passes the
-# ZIP's end-to-end tests; a later version's installer replaces it in place; the uninstall leaves
-# nothing of it, compared with the prefix before the install.
+# and an entry with the version in the installed programs; the installed program passes a first
+# use of the ZIP's end-to-end tests; a later version's installer replaces it in place; the
+# uninstall leaves nothing of it, compared with the prefix before the install.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/windows.sh"
 
@@ -72,8 +72,9 @@ product_code() { comm -13 <(echo "$entries_before") <(programs_entries) | cut -f
 msiexec /i "$msi"
 check_installed "$version"
 first_code=$(product_code)
+# The files are the ZIP's, which its check drives through the whole table: here a first use.
 drive_in_real_window wine "$root/scripts/wine-run.sh $prefix '$installed/coordinates.exe'" \
-  "$packages/msi-e2e"
+  "$packages/msi-e2e" --first-use
 
 # A later version, the same files: the installer as the package target makes it.
 IFS=. read -r major minor patch <<<"$version"

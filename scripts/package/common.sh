@@ -34,14 +34,15 @@ make_package() {
   fi
 }
 
-# The one use of the end-to-end harness (tests/e2e), through tests/package/drive_installed.py:
+# The one use of the end-to-end harness (tests/harness), through tests/package/drive_installed.py:
 # start-up, both pictures by mouse and keyboard, and closing, against the program command "$2"
-# on platform "$1"; with a fourth argument, the window's screenshots saved in that folder.
+# on platform "$1", its logs in folder "$3"; what follows goes to drive_installed.py
+# (--screenshots DIR, --first-use).
 drive_in_real_window() {
-  local platform=$1 program=$2 artifacts=$3 screenshots=()
-  [[ -n "${4:-}" ]] && screenshots=(--screenshots "$4")
+  local platform=$1 program=$2 artifacts=$3
+  shift 3
   python3 -m tests.package.drive_installed --platform "$platform" --program "$program" \
-    --artifacts "$artifacts" "${screenshots[@]}" ||
+    --artifacts "$artifacts" "$@" ||
     fail "the $platform package's program failed in a real window (screenshots: $artifacts)"
 }
 
