@@ -23,6 +23,7 @@ from tests.harness.pictures import COMPUTER, MATHEMATICAL
 from tests.harness.program import RunningProgram
 from tests.harness.screen import Rect
 from tests.harness.xwin import X
+from tests.scenarios.test_scenarios import ScenarioTest
 
 # What a user of the package does with it: the window's place, the mouse, and the table of
 # scenarios but for its rows of the error dialog, which need the test-only program.
@@ -46,7 +47,7 @@ def first_use(suite):
     """The suite's tests but for the scenario rows not named in FIRST_USE_ROWS."""
     kept, rows = unittest.TestSuite(), set()
     for test in _flatten(suite):
-        row = test.shortDescription() if type(test).__name__ == "ScenarioTest" else None
+        row = test.shortDescription() if isinstance(test, ScenarioTest) else None
         if row is None or row in FIRST_USE_ROWS:
             kept.addTest(test)
             rows.add(row)

@@ -2,12 +2,18 @@
 import os
 import unittest
 from pathlib import Path
+from typing import NamedTuple
 
 from selenium.common.exceptions import WebDriverException
 
 from .browser import new_browser
 from .page import ProgramPage
 from .server import StaticServer
+
+
+class _SharedBrowser(NamedTuple):
+    settings: list  # new_browser's arguments, sorted by name
+    driver: object
 
 
 def fresh_tab(driver):
@@ -46,7 +52,7 @@ class PageCase(unittest.TestCase):
         if shared:
             cls._shared = None
             try:
-                shared[1].quit()
+                shared.driver.quit()
             except WebDriverException:
                 pass  # gone already
 
@@ -73,15 +79,15 @@ class PageCase(unittest.TestCase):
         settings = sorted(kwargs.items())
         cls = type(self)
         shared = cls.__dict__.get("_shared")
-        if shared and shared[0] == settings:
+        if shared and shared.settings == settings:
             try:
-                fresh_tab(shared[1])
-                return shared[1]
+                fresh_tab(shared.driver)
+                return shared.driver
             except WebDriverException:
                 pass  # a browser that went away: start another
         cls._drop_browser()
-        cls._shared = (settings, new_browser(**kwargs))
-        return cls._shared[1]
+        cls._shared = _SharedBrowser(settings, new_browser(**kwargs))
+        return cls._shared.driver
 
     def save_shot(self, page, name):
         """A screenshot of a ProgramPage or a driver to look at, in build/web/screenshots/."""
