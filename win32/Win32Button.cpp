@@ -18,6 +18,10 @@ Win32Button::Win32Button(HWND window, int id, HFONT font, const platform::Button
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   buttonProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  if (!buttonProc_) {
+    DestroyWindow(hwnd_);
+    throw Exception("cannot subclass a button");
+  }
 }
 
 Win32Button::~Win32Button() {

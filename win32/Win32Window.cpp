@@ -23,7 +23,9 @@ Win32Window::Win32Window(const platform::WindowParams& params, const DesignScale
   TSize client = scale_.Scaled(params.clientSize);
   TPoint position = scale_.Scaled(params.position);
   RECT outer{0, 0, client.Width, client.Height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  if (!AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle)) {
+    throw Exception("cannot work out the size of the window's frame");
+  }
   hwnd_ = CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle, position.X,
                           position.Y, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                           nullptr, GetModuleHandleW(nullptr), this);

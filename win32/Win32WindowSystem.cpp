@@ -18,12 +18,16 @@ class Win32WindowSystem final : public platform::WindowSystem {
   Win32WindowSystem() : instance_(GetModuleHandleW(nullptr)) {
     // The buttons in the current visual style: common controls 6, which the manifest asks for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    if (!InitCommonControlsEx(&controls)) throw Exception("cannot load the common controls");
     if (!Win32Window::Register(instance_) || !Win32Image::Register(instance_)) {
       Unregister();
       throw Exception("cannot register the window classes");
     }
     font_ = CreateMessageFont(scale_);
+    if (!font_) {
+      Unregister();
+      throw Exception("cannot make the message font");
+    }
   }
 
   ~Win32WindowSystem() override {
