@@ -31,14 +31,7 @@ GdiSurface::GdiSurface(TSize size) : size_(size) {
 }
 
 GdiSurface::~GdiSurface() {
-  if (dc_) {
-    SelectObject(dc_, originalPen_);
-    SelectObject(dc_, originalFont_);
-    SelectObject(dc_, originalBitmap_);
-    DeleteDC(dc_);
-  }
-  if (pen_) DeleteObject(pen_);
-  if (font_) DeleteObject(font_);
+  if (dc_) CloseDc();
   if (bitmap_) DeleteObject(bitmap_);
 }
 
@@ -68,9 +61,25 @@ void GdiSurface::OpenDc() {
   originalBitmap_ = originalBitmap;
   originalFont_ = originalFont;
   originalPen_ = GetCurrentObject(dc_, OBJ_PEN);
-  SelectObject(dc_, GetStockObject(DC_BRUSH));
-  SetBkMode(dc_, OPAQUE);
-  SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  // A DC that does not take the brush, the text mode or the text alignment would draw other
+  // pixels than the design's: the surface then cannot draw either.
+  if (!originalPen_ || !SelectObject(dc_, GetStockObject(DC_BRUSH)) || !SetBkMode(dc_, OPAQUE) ||
+      SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP) == GDI_ERROR) {
+    CloseDc();
+  }
+}
+
+void GdiSurface::CloseDc() {
+  if (originalPen_) SelectObject(dc_, originalPen_);
+  SelectObject(dc_, originalFont_);
+  SelectObject(dc_, originalBitmap_);
+  DeleteDC(dc_);
+  dc_ = nullptr;
+  originalPen_ = originalFont_ = originalBitmap_ = nullptr;
+  if (pen_) DeleteObject(pen_);
+  pen_ = nullptr;
+  if (font_) DeleteObject(font_);
+  font_ = nullptr;
 }
 
 HPEN GdiSurface::NewPen(const TPen& pen) {
@@ -98,7 +107,8 @@ bool GdiSurface::SelectPen(const TPen& pen) {
 
 void GdiSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
   if (!CanDraw()) return;
-  SetDCBrushColor(dc_, ToColorRef(brush));
+  // A fill in the brush colour before would be the wrong picture: none instead.
+  if (SetDCBrushColor(dc_, ToColorRef(brush)) == CLR_INVALID) return;
   if (pen.Width <= 0) {
     // GDI's Rectangle without a pen leaves out the last row and column.
     if (x2 > x1 && y2 > y1) PatBlt(dc_, x1, y1, x2 - x1, y2 - y1, PATCOPY);
@@ -118,17 +128,21 @@ const std::wstring& GdiSurface::Wide(std::string_view utf8) {
   return wide_.Get(utf8, [](std::string_view text) { return ToUtf16(text); });
 }
 
-void GdiSurface::SetTextColours(TColor color, TColor background) {
-  if (color != textColor_) SetTextColor(dc_, ToColorRef(color));
-  if (background != textBackground_) SetBkColor(dc_, ToColorRef(background));
-  textColor_ = color;
-  textBackground_ = background;
+// A colour is recorded as set only once the DC took it, so that a failure is tried again.
+bool GdiSurface::SetTextColours(TColor color, TColor background) {
+  if (color != textColor_ && SetTextColor(dc_, ToColorRef(color)) != CLR_INVALID) {
+    textColor_ = color;
+  }
+  if (background != textBackground_ && SetBkColor(dc_, ToColorRef(background)) != CLR_INVALID) {
+    textBackground_ = background;
+  }
+  return color == textColor_ && background == textBackground_;
 }
 
 void GdiSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
   if (!CanDraw()) return;
   const std::wstring& text = Wide(utf8);
-  SetTextColours(color, background);
+  if (!SetTextColours(color, background)) return;
   TextOutW(dc_, at.X, at.Y, text.c_str(), static_cast<int>(text.size()));
 }
 

@@ -38,9 +38,12 @@ class GdiSurface : public platform::Surface {
 
  private:
   void OpenDc();
+  // Puts back what the DC held, frees it, its pen and font: the surface cannot draw after.
+  void CloseDc();
   // Selects a pen of that state unless it is selected; false, and nothing changed, when it fails.
   bool SelectPen(const TPen& pen);
-  void SetTextColours(TColor color, TColor background);
+  // False when the DC did not take them both.
+  bool SetTextColours(TColor color, TColor background);
   // A text as GDI takes it; each distinct text is converted once.
   const std::wstring& Wide(std::string_view utf8);
 

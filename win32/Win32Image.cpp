@@ -13,8 +13,10 @@ Win32Image::Win32Image(HWND window, const TBounds& bounds, const DesignScale& sc
   hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, bounds.Left,
                           bounds.Top, bounds.Width, bounds.Height, window, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd_) throw Exception("cannot create an image control");
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (!hwnd_ || !KeepWindowObject(hwnd_, this)) {
+    if (hwnd_) DestroyWindow(hwnd_);
+    throw Exception("cannot create an image control");
+  }
 }
 
 Win32Image::~Win32Image() {

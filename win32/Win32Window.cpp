@@ -74,7 +74,8 @@ LRESULT CALLBACK Win32Window::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     auto* self = static_cast<Win32Window*>(create->lpCreateParams);
     self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    // FALSE ends the window's creation: CreateWindowExW then fails and says so.
+    if (!KeepWindowObject(hwnd, self)) return FALSE;
   }
   auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self || message == WM_NCDESTROY) return DefWindowProcW(hwnd, message, wParam, lParam);

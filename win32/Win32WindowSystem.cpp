@@ -43,7 +43,13 @@ class Win32WindowSystem final : public platform::WindowSystem {
 
   void Run() override {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+      BOOL got = GetMessageW(&message, nullptr, 0, 0);
+      if (got == 0) return;  // WM_QUIT
+      if (got == -1) {
+        throw Exception("cannot read the message queue (error " + std::to_string(GetLastError()) +
+                        ")");
+      }
       // Tab, the arrow keys, Enter and Escape are the dialog manager's.
       HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
       if (Win32Window::IsFormWindow(root) && IsDialogMessageW(root, &message)) continue;
