@@ -88,9 +88,9 @@ TEST(MessageFont, IsTheDesignSizeTimesTheScale) {
 }
 
 TEST(DibRowBytes, AreThreeAPixelPaddedToAMultipleOfFour) {
-  const std::pair<int, std::size_t> cases[] = {{-1, 0},  {0, 0},     {1, 4},     {2, 8},   {3, 12},
-                                               {4, 12},  {5, 16},    {6, 20},    {10, 32}, {12, 36},
-                                               {15, 48}, {300, 900}, {375, 1128}};
+  const std::pair<int, std::size_t> cases[] = {
+      {-1, 0}, {0, 0},   {1, 4},   {2, 8},   {3, 12},    {4, 12},     {5, 16},
+      {6, 20}, {10, 32}, {12, 36}, {15, 48}, {300, 900}, {375, 1128}, {INT_MAX, 6442450944u}};
   for (const auto& [width, bytes] : cases) EXPECT_EQ(DibRowBytes(width), bytes) << width;
 }
 
