@@ -2,10 +2,10 @@
 #include "Control.h"
 
 const TProperty<TControl> TControl::kProperties[] = {
-    {"Left", StoreInteger<TControl, &TControl::Left>},
-    {"Top", StoreInteger<TControl, &TControl::Top>},
-    {"Width", StoreInteger<TControl, &TControl::Width>},
-    {"Height", StoreInteger<TControl, &TControl::Height>},
+    {"Left", StoreIntegerIn<TControl, &TControl::Left, kLeastPlace, kMostPlace>},
+    {"Top", StoreIntegerIn<TControl, &TControl::Top, kLeastPlace, kMostPlace>},
+    {"Width", StoreIntegerIn<TControl, &TControl::Width, 0, kMostSize>},
+    {"Height", StoreIntegerIn<TControl, &TControl::Height, 0, kMostSize>},
 };
 
 bool TControl::SetProperty(std::string_view name, const TPropertyValue& value) {

@@ -2,13 +2,18 @@
 #include "DrawnLabels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
+// On the surface, an area's edges fit an int whatever it was drawn at.
 TBounds Clipped(const TBounds& area, TSize surface) {
   int left = std::max(area.Left, 0), top = std::max(area.Top, 0);
-  int right = std::min(area.Left + area.Width, surface.Width);
-  int bottom = std::min(area.Top + area.Height, surface.Height);
+  auto right =
+      static_cast<int>(std::min(std::int64_t{area.Left} + area.Width, std::int64_t{surface.Width}));
+  auto bottom = static_cast<int>(
+      std::min(std::int64_t{area.Top} + area.Height, std::int64_t{surface.Height}));
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
@@ -21,8 +26,14 @@ bool Covers(const TBounds& outer, const TBounds& inner) {
 }  // namespace
 
 void TDrawnLabels::Filled(int X1, int Y1, int X2, int Y2) {
-  TBounds area{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) - std::min(X1, X2),
-               std::max(Y1, Y2) - std::min(Y1, Y2)};
+  // Only its part on the surface can hide a label; held to it, its size fits an int.
+  auto onSurface = [](int a, int b, int size) {
+    return std::pair{std::clamp(std::min(a, b), 0, std::max(size, 0)),
+                     std::clamp(std::max(a, b), 0, std::max(size, 0))};
+  };
+  auto [left, right] = onSurface(X1, X2, surface_.Width);
+  auto [top, bottom] = onSurface(Y1, Y2, surface_.Height);
+  TBounds area{left, top, right - left, bottom - top};
   if (Covers(area, {0, 0, surface_.Width, surface_.Height})) steps_.clear();
   steps_.push_back({area, {}, false});
 }

@@ -8,8 +8,8 @@
 // Width and Height are the client area's size already, so ClientWidth and ClientHeight set them.
 const TProperty<TForm> TForm::kProperties[] = {
     {"Caption", StoreString<TForm, &TForm::Caption>},
-    {"ClientWidth", StoreInteger<TForm, &TForm::Width>},
-    {"ClientHeight", StoreInteger<TForm, &TForm::Height>},
+    {"ClientWidth", StoreIntegerIn<TForm, &TForm::Width, 0, kMostSize>},
+    {"ClientHeight", StoreIntegerIn<TForm, &TForm::Height, 0, kMostSize>},
     {"LCLVersion", StoreString<TForm, &TForm::LCLVersion>},
 };
 

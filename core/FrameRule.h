@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Geometry.h"
 #include "Platform.h"
@@ -10,12 +11,14 @@
 // size, around the fill [x1, x2) x [y1, y2). It runs along the fill's outermost pixels, centred on
 // them, so it reaches at most half its width outside; what it covers inside the fill is the fill's
 // colour already, and what lies off the surface is not seen.
+// Worked out in 64 bits: no corner and pen of the int range overflows.
 inline bool FrameShowsBeyondFill(int x1, int y1, int x2, int y2, int penWidth, TSize surface) {
-  const int reach = penWidth / 2;
+  const std::int64_t reach = penWidth / 2;
   if (reach <= 0) return false;
-  const int left = std::max(x1 - reach, 0), top = std::max(y1 - reach, 0);
-  const int right = std::min(x2 + reach, surface.Width);
-  const int bottom = std::min(y2 + reach, surface.Height);
+  const std::int64_t left = std::max(x1 - reach, std::int64_t{0});
+  const std::int64_t top = std::max(y1 - reach, std::int64_t{0});
+  const std::int64_t right = std::min(x2 + reach, std::int64_t{surface.Width});
+  const std::int64_t bottom = std::min(y2 + reach, std::int64_t{surface.Height});
   if (right <= left || bottom <= top) return false;
   return !(x1 <= left && y1 <= top && x2 >= right && y2 >= bottom);
 }

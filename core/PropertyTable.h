@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "Exception.h"
 #include "NotifyEvent.h"
 #include "PropertyValue.h"
 
@@ -23,9 +25,15 @@ struct TEventProperty {
 };
 
 // Setters for the properties that are a field of the object, stored as written.
-template <class Class, auto Field>
-void StoreInteger(Class& object, const TPropertyValue& value) {
-  object.*Field = value.AsInteger();
+// A stored integer that must lie in [Least, Most]; one outside is an error naming the value.
+template <class Class, auto Field, int Least, int Most>
+void StoreIntegerIn(Class& object, const TPropertyValue& value) {
+  int integer = value.AsInteger();
+  if (integer < Least || integer > Most) {
+    throw EConvertError(std::to_string(integer) + " is outside " + std::to_string(Least) + " to " +
+                        std::to_string(Most));
+  }
+  object.*Field = integer;
 }
 template <class Class, auto Field>
 void StoreString(Class& object, const TPropertyValue& value) {

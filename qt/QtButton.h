@@ -13,6 +13,8 @@
 class QtButton final : public QPushButton, public platform::Button {
  public:
   QtButton(QWidget* window, const platform::ButtonParams& params);
+  // Whether a release of Space is held back, waiting for a repeat's press (see spaceRelease_).
+  bool HoldsARelease() const { return spaceRelease_.isActive(); }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -41,5 +41,5 @@ void QtImage::paintEvent(QPaintEvent* /*event*/) {
   }
   if (!picture_) return;
   QPainter painter(this);
-  DrawScaledPicture(painter, picture_->Image());
+  if (painter.isActive()) DrawScaledPicture(painter, picture_->Image());
 }

@@ -22,12 +22,13 @@ bool QtSurface::CanDraw() {
   return !image_.isNull();
 }
 
-QPainter& QtSurface::Painter() {
-  if (!painter_.isActive() && !image_.isNull() && painter_.begin(&image_)) {
-    painter_.setFont(PictureFont());
-    if (!metrics_) metrics_.emplace(painter_.font());
-  }
-  return painter_;
+bool QtSurface::Open() {
+  if (painter_.isActive()) return true;
+  // A painter that does not open leaves the picture as it is; so does every call until one does.
+  if (image_.isNull() || !painter_.begin(&image_)) return false;
+  painter_.setFont(PictureFont());
+  if (!metrics_) metrics_.emplace(painter_.font());
+  return true;
 }
 
 const QImage& QtSurface::Image() {
@@ -44,12 +45,13 @@ void QtSurface::SetPen(const TPen& pen) {
     penState_ = pen;
     hasPen_ = true;
   }
-  Painter().setPen(pen_);
+  painter_.setPen(pen_);
 }
 
 void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColor brush) {
+  if (!Open()) return;
   QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-  Painter().fillRect(area, ToQColor(brush));
+  painter_.fillRect(area, ToQColor(brush));
   if (pen.Width <= 0) return;
   if (pen.Width == 1) {
     // Four 1-pixel strips: Qt's outline of a rectangle that reaches past the surface's top-left
@@ -67,35 +69,31 @@ void QtSurface::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, TColo
 }
 
 void QtSurface::Line(TPoint from, TPoint to, const TPen& pen) {
+  if (!Open()) return;
   SetPen(pen);
   painter_.drawLine(from.X, from.Y, to.X, to.Y);
 }
 
+// Each distinct text is converted and measured once. Needs the painter open (the metrics).
 const QtSurface::Cell& QtSurface::TextCell(std::string_view utf8) {
-  auto known = cells_.find(utf8);
-  if (known != cells_.end()) return known->second;
-  // Each distinct text is converted and measured once; a program that draws ever new texts starts
-  // afresh now and then.
-  constexpr std::size_t kMostTexts = 4096;
-  if (cells_.size() == kMostTexts) cells_.clear();
-  Cell cell;
-  cell.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  cell.advance = metrics_->horizontalAdvance(cell.text);
-  return cells_.emplace(std::string(utf8), std::move(cell)).first->second;
+  return cells_.Get(utf8, [this](std::string_view text) {
+    Cell cell;
+    cell.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    cell.advance = metrics_->horizontalAdvance(cell.text);
+    return cell;
+  });
 }
 
 void QtSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor background) {
-  if (!CanDraw()) return;
-  QPainter& painter = Painter();
+  if (!Open()) return;
   const Cell& cell = TextCell(utf8);
-  painter.fillRect(at.X, at.Y, cell.advance, metrics_->height(), ToQColor(background));
-  painter.setPen(ToQColor(color));
-  painter.drawText(at.X, at.Y + metrics_->ascent(), cell.text);
+  painter_.fillRect(at.X, at.Y, cell.advance, metrics_->height(), ToQColor(background));
+  painter_.setPen(ToQColor(color));
+  painter_.drawText(at.X, at.Y + metrics_->ascent(), cell.text);
 }
 
 TSize QtSurface::TextExtent(std::string_view utf8) {
-  if (!CanDraw()) return {};
-  Painter();  // opens the painter and with it the font's metrics
+  if (!Open()) return {};
   return {TextCell(utf8).advance, metrics_->height()};
 }
 

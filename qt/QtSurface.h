@@ -5,13 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/Platform.h"
+#include "core/TextCache.h"
 
 // A QImage without alpha. One painter stays open on it while drawing goes on and is closed
 // before the image is shown or read, so a whole picture costs one painter set-up.
@@ -33,7 +32,8 @@ class QtSurface : public platform::Surface {
   const QImage& Image();
 
  private:
-  QPainter& Painter();
+  // Opens the painter (and with it the font's metrics) unless it is open; false when it cannot.
+  bool Open();
   void SetPen(const TPen& pen);
   // A text as Qt holds it, with its advance width in the surface's font, which never changes.
   struct Cell {
@@ -41,12 +41,6 @@ class QtSurface : public platform::Surface {
     int advance = 0;
   };
   const Cell& TextCell(std::string_view utf8);
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
 
   QImage image_;
   QPainter painter_;
@@ -56,5 +50,5 @@ class QtSurface : public platform::Surface {
   TPen penState_;
   bool hasPen_ = false;
   std::optional<QFontMetrics> metrics_;
-  std::unordered_map<std::string, Cell, TextHash, std::equal_to<>> cells_;
+  TTextCache<Cell> cells_;
 };

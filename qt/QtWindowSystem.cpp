@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DesignFont.h"
 #include "DisplayDepth.h"
@@ -17,10 +20,22 @@
 
 namespace {
 
-// Qt ends the process when it finds no windowing system; say why in one line instead.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
-  if (type != QtFatalMsg) return;
-  EndWithError(NoDisplayMessage());
+// Qt ends the process when it finds no windowing system; say why in one line instead, without
+// the warnings that led up to it. Every other message of the start-up is held and handed on once
+// the toolkit is up and the display deep enough (a display refused is one line, too).
+struct HeldMessage {
+  QtMsgType type;
+  std::string file, function, category;
+  int line;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtFatalMsg) EndWithError(NoDisplayMessage());
+  auto text = [](const char* value) { return std::string(value ? value : ""); };
+  heldMessages.push_back({type, text(context.file), text(context.function), text(context.category),
+                          context.line, message});
 }
 
 // Qt's display plugins call exit() when the connection to the display breaks. Static destructors
@@ -55,6 +70,12 @@ class QtWindowSystem final : public platform::WindowSystem {
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;
+    // Up and able to draw: what Qt said on the way is seen now.
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+      QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
+                                 held.category.c_str());
+      RunningMessageHandler(held.type, context, held.text);
+    }
   }
   ~QtWindowSystem() override {
     toolkitAlive = false;

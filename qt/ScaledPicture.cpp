@@ -13,6 +13,11 @@ void DrawScaledPicture(QPainter& painter, const QImage& picture) {
   }
   QImage shown = picture.scaled((QSizeF(picture.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
+  if (shown.isNull()) {
+    // No memory for the scaled copy: the picture unscaled, rather than none.
+    painter.drawImage(0, 0, picture);
+    return;
+  }
   shown.setDevicePixelRatio(ratio);
   // A corner between device pixels would blur every stroke anew and the rows and columns
   // differently, as the control's place in the window seldom falls on whole device pixels in

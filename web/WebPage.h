@@ -45,6 +45,6 @@ int coordinates_error_dialog(const char* title, const char* text);
 // Says on the page that the program has ended with this code and stops taking input.
 void coordinates_page_ended(int exitCode);
 int coordinates_page_available();
-// The program's name, in a string the caller frees.
+// The program's name, in a string the caller frees; null when none could be allocated.
 char* coordinates_program_name();
 }

@@ -12,7 +12,9 @@ namespace platform {
 
 std::string ExecutableTitle() {
   std::unique_ptr<char, decltype(&std::free)> name(coordinates_program_name(), &std::free);
-  return name.get();
+  // Null when the page could not allocate the string: the title of every error line must not
+  // fail itself.
+  return name ? name.get() : "coordinates";
 }
 
 void Halt(int exitCode) {

@@ -1,9 +1,7 @@
 // The drawing surface on a canvas 2D context; the drawing itself is in web/library.js.
 #include "WebSurface.h"
 
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "WebPage.h"
 
@@ -11,25 +9,12 @@ namespace {
 
 // The page's number for a text. A canvas draws and measures a string it has seen before faster
 // than an equal new one, so each distinct text crosses to the page once and keeps its string
-// there. A program that draws ever new texts starts the table afresh now and then.
+// there; the page forgets its strings when the cache forgets the numbers.
 int PageText(std::string_view utf8) {
-  constexpr std::size_t kMostTexts = 4096;
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-  static std::unordered_map<std::string, int, Hash, std::equal_to<>> texts;
-  auto known = texts.find(utf8);
-  if (known != texts.end()) return known->second;
-  if (texts.size() == kMostTexts) {
-    texts.clear();
-    coordinates_texts_clear();
-  }
-  int text = coordinates_text_new(utf8.data(), utf8.size());
-  texts.emplace(utf8, text);
-  return text;
+  static TTextCache<int> texts;
+  return texts.Get(
+      utf8, [](std::string_view text) { return coordinates_text_new(text.data(), text.size()); },
+      [] { coordinates_texts_clear(); });
 }
 
 }  // namespace
@@ -60,12 +45,11 @@ void WebSurface::Text(TPoint at, std::string_view utf8, TColor color, TColor bac
 }
 
 TSize WebSurface::TextExtent(std::string_view utf8) {
-  auto known = extents_.find(utf8);
-  if (known != extents_.end()) return known->second;
-  TSize size;
-  coordinates_surface_text_extent(handle_, PageText(utf8), &size.Width, &size.Height);
-  extents_.emplace(utf8, size);
-  return size;
+  return extents_.Get(utf8, [this](std::string_view text) {
+    TSize size;
+    coordinates_surface_text_extent(handle_, PageText(text), &size.Width, &size.Height);
+    return size;
+  });
 }
 
 TColor WebSurface::Pixel(int x, int y) {

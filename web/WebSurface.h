@@ -1,10 +1,8 @@
 // A raster on a canvas 2D context of the page, with the canvas rules of the core.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "core/Platform.h"
+#include "core/TextCache.h"
 
 // A 300 x 200 (or any size) opaque canvas of the page's. Once an image control of its size shows
 // it, it is drawn straight on that control's canvas element; until then it is kept off the page.
@@ -32,5 +30,5 @@ class WebSurface : public platform::Surface {
   int handle_ = 0;
   int canDraw_ = 0;  // kept by the page
   // The surface's font never changes: each text is measured by the page once.
-  std::map<std::string, TSize, std::less<>> extents_;
+  TTextCache<TSize> extents_;
 };

@@ -1,13 +1,12 @@
 // The GDI drawing surface.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "WinApi.h"
 #include "core/Platform.h"
+#include "core/TextCache.h"
 
 // A 24-bit top-down DIB section (the screen's layout without alpha), black when created. Its
 // memory DC, with the message font at its design size, is made with it and kept (without one it
@@ -33,18 +32,20 @@ class GdiSurface : public platform::Surface {
   void PaintTo(HDC target) { PaintTo(target, size_); }
   void PaintTo(HDC target, TSize shown);
 
+ protected:
+  // A new GDI pen of that state, or null: the tests' way to make pens fail.
+  virtual HPEN NewPen(const TPen& pen);
+
  private:
   void OpenDc();
-  void SelectPen(const TPen& pen);
-  void SetTextColours(TColor color, TColor background);
+  // Puts back what the DC held, frees it, its pen and font: the surface cannot draw after.
+  void CloseDc();
+  // Selects a pen of that state unless it is selected; false, and nothing changed, when it fails.
+  bool SelectPen(const TPen& pen);
+  // False when the DC did not take them both.
+  bool SetTextColours(TColor color, TColor background);
   // A text as GDI takes it; each distinct text is converted once.
   const std::wstring& Wide(std::string_view utf8);
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
 
   TSize size_;
   BITMAPINFO info_{};
@@ -60,5 +61,5 @@ class GdiSurface : public platform::Surface {
   // The text colours last set in the DC; a colour never set is -1.
   TColor textColor_ = -1;
   TColor textBackground_ = -1;
-  std::unordered_map<std::string, std::wstring, TextHash, std::equal_to<>> wide_;
+  TTextCache<std::wstring> wide_;
 };

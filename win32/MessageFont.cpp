@@ -18,6 +18,6 @@ HFONT CreateMessageFont(const DesignScale& scale) {
     if (HFONT font = CreateAtDesignSize(metrics.lfMessageFont, scale)) return font;
   }
   LOGFONTW fallback{};
-  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
+  if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback)) return nullptr;
   return CreateAtDesignSize(fallback, scale);
 }

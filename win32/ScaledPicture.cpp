@@ -30,15 +30,15 @@ std::vector<std::vector<Share>> Shares(int own, int shown) {
 
 }  // namespace
 
-int DibRowBytes(int width) {
-  return (width * 3 + 3) & ~3;
+std::size_t DibRowBytes(int width) {
+  if (width <= 0) return 0;
+  return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
 }
 
 std::vector<unsigned char> ScalePicture(const unsigned char* bits, TSize from, TSize to) {
-  const int fromRow = DibRowBytes(from.Width);
-  const int toRow = DibRowBytes(to.Width);
-  std::vector<unsigned char> scaled(static_cast<std::size_t>(toRow) *
-                                    static_cast<std::size_t>(std::max(to.Height, 0)));
+  const std::size_t fromRow = DibRowBytes(from.Width);
+  const std::size_t toRow = DibRowBytes(to.Width);
+  std::vector<unsigned char> scaled(toRow * static_cast<std::size_t>(std::max(to.Height, 0)));
   if (from.Width <= 0 || from.Height <= 0 || to.Width <= 0 || to.Height <= 0) return scaled;
   const auto columns = Shares(from.Width, to.Width);
   const auto rows = Shares(from.Height, to.Height);

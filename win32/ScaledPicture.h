@@ -1,12 +1,13 @@
 // A picture shown at another size than its own.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/Geometry.h"
 
-// Bytes in one row of a 24-bit DIB: 3 a pixel, padded to a multiple of 4.
-int DibRowBytes(int width);
+// Bytes in one row of a 24-bit DIB: 3 a pixel, padded to a multiple of 4 (none for no width).
+std::size_t DibRowBytes(int width);
 
 // The 24-bit top-down DIB pixels `bits` of a picture `from` big, shown `to` big: each new pixel
 // is the average of the pixels it covers, weighted by how much of each (a box filter). At a

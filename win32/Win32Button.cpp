@@ -2,6 +2,7 @@
 #include "Win32Button.h"
 
 #include "Utf16.h"
+#include "WindowClass.h"
 #include "core/Exception.h"
 
 Win32Button::Win32Button(HWND window, int id, HFONT font, const platform::ButtonParams& params)
@@ -15,9 +16,14 @@ Win32Button::Win32Button(HWND window, int id, HFONT font, const platform::Button
   // BS_NOTIFY: the window hears of every focus change (BN_SETFOCUS), by mouse as well as by key.
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   // Subclassed to follow the focus with the default-button look.
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  buttonProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  if (KeepWindowObject(hwnd_, this)) {
+    buttonProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  }
+  if (!buttonProc_) {
+    DestroyWindow(hwnd_);
+    throw Exception("cannot subclass a button");
+  }
 }
 
 Win32Button::~Win32Button() {

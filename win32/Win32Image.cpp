@@ -2,6 +2,7 @@
 #include "Win32Image.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Utf16.h"
 #include "WindowClass.h"
@@ -12,8 +13,10 @@ Win32Image::Win32Image(HWND window, const TBounds& bounds, const DesignScale& sc
   hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, bounds.Left,
                           bounds.Top, bounds.Width, bounds.Height, window, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd_) throw Exception("cannot create an image control");
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (!hwnd_ || !KeepWindowObject(hwnd_, this)) {
+    if (hwnd_) DestroyWindow(hwnd_);
+    throw Exception("cannot create an image control");
+  }
 }
 
 Win32Image::~Win32Image() {
@@ -35,7 +38,14 @@ void Win32Image::SetAccessibleText(std::function<platform::AccessibleText()> des
 }
 
 LRESULT Win32Image::OnGetText(UINT message, WPARAM wParam, LPARAM lParam) {
-  std::wstring name = describe_ ? ToUtf16(describe_().name) : std::wstring();
+  // Asked by a window procedure, which no exception may leave: a name that cannot be given is
+  // an empty one.
+  std::wstring name;
+  try {
+    if (describe_) name = ToUtf16(describe_().name);
+  } catch (const std::exception&) {
+    name.clear();
+  }
   if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(name.size());
   auto capacity = static_cast<std::size_t>(wParam);
   if (capacity == 0 || lParam == 0) return 0;
@@ -58,7 +68,9 @@ void Win32Image::OnPaint() {
   Repainting();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  RECT client;
+  // Without a DC there is nothing to paint on; the next WM_PAINT tries again.
+  if (!dc) return;
+  RECT client{};
   GetClientRect(hwnd_, &client);
   if (picture_) {
     TSize size = scale_.Scaled(picture_->Size());

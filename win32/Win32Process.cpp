@@ -1,5 +1,6 @@
 // The executable's title and ending the process, on Windows.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "Utf16.h"
@@ -23,7 +24,11 @@ std::string ExecutableTitle() {
   std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
   size_t dot = name.rfind(L'.');
   if (dot != std::wstring::npos && dot > 0) name.resize(dot);
-  return ToUtf8(name);
+  try {
+    return ToUtf8(name);
+  } catch (const std::exception&) {
+    return "coordinates";  // the title of every error line: it must not fail itself
+  }
 }
 
 void Halt(int exitCode) {

@@ -23,7 +23,9 @@ Win32Window::Win32Window(const platform::WindowParams& params, const DesignScale
   TSize client = scale_.Scaled(params.clientSize);
   TPoint position = scale_.Scaled(params.position);
   RECT outer{0, 0, client.Width, client.Height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  if (!AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle)) {
+    throw Exception("cannot work out the size of the window's frame");
+  }
   hwnd_ = CreateWindowExW(kExStyle, kClassName, ToUtf16(params.caption).c_str(), kStyle, position.X,
                           position.Y, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                           nullptr, GetModuleHandleW(nullptr), this);
@@ -72,7 +74,8 @@ LRESULT CALLBACK Win32Window::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     auto* self = static_cast<Win32Window*>(create->lpCreateParams);
     self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    // FALSE ends the window's creation: CreateWindowExW then fails and says so.
+    if (!KeepWindowObject(hwnd, self)) return FALSE;
   }
   auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self || message == WM_NCDESTROY) return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -18,12 +18,16 @@ class Win32WindowSystem final : public platform::WindowSystem {
   Win32WindowSystem() : instance_(GetModuleHandleW(nullptr)) {
     // The buttons in the current visual style: common controls 6, which the manifest asks for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    if (!InitCommonControlsEx(&controls)) throw Exception("cannot load the common controls");
     if (!Win32Window::Register(instance_) || !Win32Image::Register(instance_)) {
       Unregister();
       throw Exception("cannot register the window classes");
     }
     font_ = CreateMessageFont(scale_);
+    if (!font_) {
+      Unregister();
+      throw Exception("cannot make the message font");
+    }
   }
 
   ~Win32WindowSystem() override {
@@ -39,7 +43,13 @@ class Win32WindowSystem final : public platform::WindowSystem {
 
   void Run() override {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+      BOOL got = GetMessageW(&message, nullptr, 0, 0);
+      if (got == 0) return;  // WM_QUIT
+      if (got == -1) {
+        throw Exception("cannot read the message queue (error " + std::to_string(GetLastError()) +
+                        ")");
+      }
       // Tab, the arrow keys, Enter and Escape are the dialog manager's.
       HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
       if (Win32Window::IsFormWindow(root) && IsDialogMessageW(root, &message)) continue;

@@ -1,4 +1,4 @@
-// Registering the window classes of this back end.
+// Registering the window classes of this back end, and tying a window to its object.
 #include "WindowClass.h"
 
 ATOM RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
@@ -10,4 +10,10 @@ ATOM RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = name;
   return RegisterClassExW(&windowClass);
+}
+
+bool KeepWindowObject(HWND hwnd, void* object) {
+  SetLastError(0);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+  return GetLastError() == 0;
 }

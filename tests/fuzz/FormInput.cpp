@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "Unit1/Unit1.h"
+#include "core/DrawnLabels.h"
 #include "core/Exception.h"
 #include "core/FormLoader.h"
 #include "core/FormReader.h"
+#include "core/FrameRule.h"
 
 namespace {
 
@@ -25,6 +27,28 @@ bool NamesALine(std::string_view message) {
   return digits > 0 && message.substr(digits).starts_with(": ") && message.size() > digits + 2;
 }
 
+// Every place and size in the window systems' range, and core's geometry over them: the labels
+// and frames of a picture the image's size drawn at each control's corners.
+void CheckGeometry(const TForm1& form) {
+  const TSize picture{form.Image1->Width, form.Image1->Height};
+  TDrawnLabels labels(picture);
+  auto inRange = [](const TBounds& b) {
+    return b.Left >= kLeastPlace && b.Left <= kMostPlace && b.Top >= kLeastPlace &&
+           b.Top <= kMostPlace && b.Width >= 0 && b.Width <= kMostSize && b.Height >= 0 &&
+           b.Height <= kMostSize;
+  };
+  Require(inRange(form.BoundsRect()), "the form's place or size is out of range");
+  for (const TControl* control : form.Controls()) {
+    const TBounds b = control->BoundsRect();
+    Require(inRange(b), "a control's place or size is out of range");
+    const int right = b.Left + b.Width, bottom = b.Top + b.Height;
+    labels.Filled(b.Left, b.Top, right, bottom);
+    labels.Drawn({right, bottom}, "-150");
+    FrameShowsBeyondFill(b.Left, b.Top, right, bottom, b.Width, picture);
+  }
+  labels.Visible([&](std::string_view) { return picture; });
+}
+
 // What every built form holds, whatever the description said.
 void CheckBuilt(const TForm1& form) {
   Require(form.Button1 && form.Button2 && form.Image1, "a published field is left empty");
@@ -36,6 +60,7 @@ void CheckBuilt(const TForm1& form) {
   }
   Require(form.Controls().size() == form.Components().size(), "controls and components differ");
   Require(!form.Image1->HasPicture(), "loading gave the image a picture");
+  CheckGeometry(form);
 }
 
 }  // namespace

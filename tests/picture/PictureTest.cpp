@@ -131,6 +131,9 @@ TEST_P(EachPicture, IsRedOnTheLinesAndWhiteElsewhereOutsideTheLabels) {
 TEST_P(EachPicture, LabelsAreDarkTextOnWhiteCellsThatHideTheLinesBeneath) {
   for (size_t i = 0; i < cells.size(); ++i) {
     const Cell& cell = cells[i];
+    // A text measured as nothing would leave no cell to look in: that is a fault, not a pass.
+    ASSERT_GT(cell.right, cell.left) << "label " << layout.labels[i].text << " has no width";
+    ASSERT_GT(cell.bottom, cell.top) << "label " << layout.labels[i].text << " has no height";
     int dark = 0, visible = 0;
     for (int y = std::max(cell.top, 0); y < std::min(cell.bottom, kHeight); ++y) {
       for (int x = std::max(cell.left, 0); x < std::min(cell.right, kWidth); ++x) {
@@ -141,7 +144,11 @@ TEST_P(EachPicture, LabelsAreDarkTextOnWhiteCellsThatHideTheLinesBeneath) {
         if (IsDark(c)) ++dark;
       }
     }
-    if (visible > 0) {
+    // Only a cell wholly off the surface (a label at x = 300) has nothing to show.
+    const bool onSurface =
+        cell.left < kWidth && cell.top < kHeight && cell.right > 0 && cell.bottom > 0;
+    EXPECT_EQ(visible > 0, onSurface) << "label " << layout.labels[i].text;
+    if (onSurface) {
       EXPECT_GT(dark, 0) << "label " << layout.labels[i].text << " has no text";
     }
   }

@@ -31,11 +31,14 @@ class HeldSpace : public testing::Test {
     QApplication::processEvents();
   }
 
-  // The clicks once at least `least` have come, or when 5 s have passed.
-  int ClicksOnceThereAre(int least) {
+  // The clicks once the button has settled: Space let go and no release held back for a
+  // repeat's press (or 5 s passed, for a button that never settles). Not "once there are n": a
+  // click that comes after the expected ones is counted too.
+  int ClicksOnceSettled() {
     QDeadlineTimer deadline(5000);
-    while (clicks_ < least && !deadline.hasExpired())
+    while ((button_->isDown() || button_->HoldsARelease()) && !deadline.hasExpired())
       QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
     return clicks_;
   }
 
@@ -53,13 +56,14 @@ TEST_F(HeldSpace, PressesOnceWhenLetGoThoughEachRepeatsReleaseCameAlone) {
   }
   EXPECT_EQ(clicks_, 0) << "a repeat of the key pressed the button";
   Send(QEvent::KeyRelease, Qt::Key_Space, 3010);
-  EXPECT_EQ(ClicksOnceThereAre(1), 1);
+  EXPECT_EQ(ClicksOnceSettled(), 1);
 }
 
 TEST_F(HeldSpace, AShortStrokePressesAtOnce) {
   Send(QEvent::KeyPress, Qt::Key_Space, 1000);
   Send(QEvent::KeyRelease, Qt::Key_Space, 1080);
   EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(ClicksOnceSettled(), 1);
 }
 
 TEST_F(HeldSpace, TwoLongStrokesOfTheKeyPressTwice) {
@@ -67,7 +71,7 @@ TEST_F(HeldSpace, TwoLongStrokesOfTheKeyPressTwice) {
   Send(QEvent::KeyRelease, Qt::Key_Space, 1300);
   Send(QEvent::KeyPress, Qt::Key_Space, 1301);
   Send(QEvent::KeyRelease, Qt::Key_Space, 1600);
-  EXPECT_EQ(ClicksOnceThereAre(2), 2);
+  EXPECT_EQ(ClicksOnceSettled(), 2);
 }
 
 TEST_F(HeldSpace, AnotherKeyRightAfterTheReleaseComesAfterThePress) {
@@ -75,6 +79,7 @@ TEST_F(HeldSpace, AnotherKeyRightAfterTheReleaseComesAfterThePress) {
   Send(QEvent::KeyRelease, Qt::Key_Space, 1300);
   Send(QEvent::KeyPress, Qt::Key_Tab, 1300);
   EXPECT_EQ(clicks_, 1) << "Space's press did not come before the next key";
+  EXPECT_EQ(ClicksOnceSettled(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdio>
 
 #include <string>
@@ -97,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"WideOffTheSurface", 310, 10, 330, 30, clWhite, 5, 0},
                     FrameCase{"WideReachingOntoTheSurface", -20, 10, -1, 30, clWhite, 5, 5},
                     FrameCase{"WideInAnotherColour", 0, 0, 300, 200, clRed, 3, 3},
-                    FrameCase{"OnePixelInAnotherColour", 0, 0, 300, 200, clRed, 1, 1}),
+                    FrameCase{"OnePixelInAnotherColour", 0, 0, 300, 200, clRed, 1, 1},
+                    // Corners and pens at the ends of the int range.
+                    FrameCase{"WidestOverTheWholeIntRange", INT_MIN, INT_MIN, INT_MAX, INT_MAX,
+                              clWhite, INT_MAX, 0},
+                    FrameCase{"WidestAtTheFarCorner", INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX,
+                              clWhite, INT_MAX, 0},
+                    FrameCase{"WidestAtTheNearCorner", INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1,
+                              clWhite, INT_MAX, 0}),
     [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST(Canvas, WithoutADrawingContextEveryDrawingCallFailsAndNothingChanges) {

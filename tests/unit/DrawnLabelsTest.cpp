@@ -2,6 +2,7 @@
 // edges clip them, a fill of the whole surface forgets them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -120,6 +121,21 @@ const LabelCase kCases[] = {
        l.Drawn({20, 20}, "0");
      },
      {"0 20,20,7,13"}},
+    {"at the ends of the int range: off the surface, or clipped to it",
+     [](TDrawnLabels& l) {
+       l.Drawn({INT_MAX, INT_MAX}, "-150");
+       l.Drawn({INT_MIN, INT_MIN}, "50");
+       l.Drawn({INT_MAX - 5, 0}, "0");
+     },
+     {}},
+    {"a fill over the whole int range hides everything, in either order of corners",
+     [](TDrawnLabels& l) {
+       l.Drawn({10, 10}, "50");
+       l.Filled(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+       l.Drawn({20, 20}, "0");
+       l.Filled(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, VisibleLabels, testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Unit1/Unit1.h"
 #include "core/Exception.h"
@@ -145,6 +146,74 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"Unreadable", "object Main: TTestForm\n",
                 "line 1: the object Main opened on line 1 has no end"}),
     [](const testing::TestParamInfo<BadForm>& info) { return info.param.label; });
+
+// Every place and size of a window or control, just inside its range, just outside, far
+// outside: "" where it is taken, else the error's text after the line.
+struct GeometryCase {
+  const char* property;
+  const char* value;
+  const char* error;
+};
+
+std::string WithGeometry(const GeometryCase& c) {
+  std::string line = std::string(c.property) + " = " + c.value + "\n";
+  bool ofTheForm = std::string_view(c.property).starts_with("Client");
+  return "object Main: TTestForm\n" + (ofTheForm ? "  " + line : std::string()) +
+         "  object Picture: TImage\n"
+         "  end\n"
+         "  object Go: TButton\n" +
+         (ofTheForm ? std::string() : "    " + line) +
+         "  end\n"
+         "end\n";
+}
+
+TEST(FormLoader, TakesPlacesAndSizesOnlyInTheRangeOfAWindowSystem) {
+  const GeometryCase cases[] = {
+      {"Left", "-32768", ""},
+      {"Left", "32767", ""},
+      {"Left", "-32769", "line 5: Left: -32769 is outside -32768 to 32767"},
+      {"Left", "32768", "line 5: Left: 32768 is outside -32768 to 32767"},
+      {"Left", "2147483647", "line 5: Left: 2147483647 is outside -32768 to 32767"},
+      {"Top", "-32768", ""},
+      {"Top", "32767", ""},
+      {"Top", "-32769", "line 5: Top: -32769 is outside -32768 to 32767"},
+      {"Top", "-2147483648", "line 5: Top: -2147483648 is outside -32768 to 32767"},
+      {"Width", "0", ""},
+      {"Width", "32767", ""},
+      {"Width", "-1", "line 5: Width: -1 is outside 0 to 32767"},
+      {"Width", "32768", "line 5: Width: 32768 is outside 0 to 32767"},
+      {"Width", "2147483647", "line 5: Width: 2147483647 is outside 0 to 32767"},
+      {"Height", "0", ""},
+      {"Height", "32767", ""},
+      {"Height", "-1", "line 5: Height: -1 is outside 0 to 32767"},
+      {"Height", "-2147483648", "line 5: Height: -2147483648 is outside 0 to 32767"},
+      {"ClientWidth", "32767", ""},
+      {"ClientWidth", "-1", "line 2: ClientWidth: -1 is outside 0 to 32767"},
+      {"ClientWidth", "32768", "line 2: ClientWidth: 32768 is outside 0 to 32767"},
+      {"ClientHeight", "0", ""},
+      {"ClientHeight", "-1", "line 2: ClientHeight: -1 is outside 0 to 32767"},
+      {"ClientHeight", "40000", "line 2: ClientHeight: 40000 is outside 0 to 32767"},
+  };
+  for (const GeometryCase& c : cases) {
+    SCOPED_TRACE(std::string(c.property) + " = " + c.value);
+    TTestForm form;
+    try {
+      LoadForm(form, PublishedOf<TTestForm>(), WithGeometry(c));
+      EXPECT_STREQ(c.error, "");
+      const TControl& control = std::string_view(c.property).starts_with("Client")
+                                    ? static_cast<const TControl&>(form)
+                                    : *form.Go;
+      const TBounds b = control.BoundsRect();
+      const int stored = std::string_view(c.property) == "Left"            ? b.Left
+                         : std::string_view(c.property) == "Top"           ? b.Top
+                         : std::string_view(c.property).ends_with("Width") ? b.Width
+                                                                           : b.Height;
+      EXPECT_EQ(std::to_string(stored), c.value);
+    } catch (const EFormError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("form description TTESTFORM, ") + c.error);
+    }
+  }
+}
 
 std::string ShippedDescription() {
   std::ifstream file(COORDINATES_SOURCE_DIR "/Unit1/Unit1.form", std::ios::binary);

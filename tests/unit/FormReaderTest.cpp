@@ -148,13 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2: the value is neither an integer, a quoted string nor an identifier"},
         BadCase{"DoubleSign", "object A: TA\n  Left = +-1\nend\n",
                 "line 2: the value is neither an integer, a quoted string nor an identifier"},
-        BadCase{
-            "TooDeep", Nested(kMaxObjectNesting + 1),
-            "line " + std::to_string(kMaxObjectNesting + 1) + ": objects are nested too deeply"}),
+        BadCase{"TooDeep", Nested(17), "line 17: objects are nested too deeply"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.label; });
 
 TEST(FormReader, AcceptsTheDeepestNestingAllowed) {
-  EXPECT_NO_THROW(ReadFormDescription(Nested(kMaxObjectNesting)));
+  EXPECT_NO_THROW(ReadFormDescription(Nested(16)));  // the documented limit
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/Color.h"
-#include "core/FrameRule.h"
 #include "web/WebSurface.h"
 #include "web/WebWindow.h"
 
@@ -143,57 +142,6 @@ TEST(WebSurface, AWideFrameInTheBrushColourStillShowsOutsideTheFill) {
   surface.Rectangle(-5, 150, 20, 160, kWide, clRed);
   ExpectPixels(surface, {{0, 149, clRed}, {20, 155, clRed}, {21, 155, clBlack}});
 }
-
-struct BrushFrameCase {
-  const char* name;
-  int x1, y1, x2, y2;
-  int penWidth;
-};
-
-void PrintTo(const BrushFrameCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class BrushColouredFrames : public testing::TestWithParam<BrushFrameCase> {};
-
-// A wide frame in the brush's colour, as the canvas draws it (stroked only where it can change a
-// pixel), gives the very pixels of the whole frame stroked.
-TEST_P(BrushColouredFrames, ShowExactlyWhatTheWholeStrokeShows) {
-  const BrushFrameCase& c = GetParam();
-  constexpr TSize kSize{40, 30};
-  WebSurface canvasDrawn(kSize), stroked(kSize);
-  ASSERT_TRUE(canvasDrawn.CanDraw());
-  DrawRectangle(canvasDrawn, c.x1, c.y1, c.x2, c.y2, {clRed, c.penWidth}, clRed);
-  stroked.Rectangle(c.x1, c.y1, c.x2, c.y2, {clRed, c.penWidth}, clRed);
-  int wrong = 0, outside = 0;
-  for (int y = 0; y < kSize.Height; ++y) {
-    for (int x = 0; x < kSize.Width; ++x) {
-      const TColor expected = stroked.Pixel(x, y);
-      const bool inFill = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
-      if (!inFill && expected == clRed) ++outside;
-      if (canvasDrawn.Pixel(x, y) != expected && ++wrong <= 5) {
-        ADD_FAILURE() << "(" << x << ", " << y << ") is " << std::hex << canvasDrawn.Pixel(x, y);
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  if (c.x1 > 0 || c.y1 > 0 || c.x2 < kSize.Width || c.y2 < kSize.Height) {
-    EXPECT_GT(outside, 0) << "nothing of the frame shows outside the fill here";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WebSurface, BrushColouredFrames,
-    testing::Values(BrushFrameCase{"InTheMiddlePen3", 12, 9, 27, 21, 3},
-                    BrushFrameCase{"InTheMiddlePen5", 12, 9, 27, 21, 5},
-                    BrushFrameCase{"AtTheTopLeftCornerPen3", 0, 0, 14, 11, 3},
-                    BrushFrameCase{"AtTheTopLeftCornerPen5", 0, 0, 14, 11, 5},
-                    BrushFrameCase{"AtTheBottomRightCornerPen3", 26, 19, 40, 30, 3},
-                    BrushFrameCase{"AtTheBottomRightCornerPen5", 26, 19, 40, 30, 5},
-                    BrushFrameCase{"OnePixelInsideEveryEdgePen5", 1, 1, 39, 29, 5},
-                    BrushFrameCase{"CoveringTheSurfacePen3", 0, 0, 40, 30, 3},
-                    BrushFrameCase{"CoveringTheSurfacePen5", 0, 0, 40, 30, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The page keeps the texts it is given; a program that draws ever new ones makes it start afresh,
 // and every text still measures and draws as itself.

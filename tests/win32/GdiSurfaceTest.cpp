@@ -26,6 +26,38 @@ TEST(GdiSurface, WithoutARasterThereIsNoDrawing) {
   }
 }
 
+// A surface whose pens of one colour cannot be made, as when GDI runs out of objects.
+class RefusingPens : public GdiSurface {
+ public:
+  RefusingPens(TSize size, TColor refused) : GdiSurface(size), refused_(refused) {}
+  int asked = 0;
+
+ protected:
+  HPEN NewPen(const TPen& pen) override {
+    ++asked;
+    return pen.Color == refused_ ? nullptr : GdiSurface::NewPen(pen);
+  }
+
+ private:
+  TColor refused_;
+};
+
+TEST(GdiSurface, APenThatCannotBeMadeDrawsNothingAndIsAskedForAgain) {
+  RefusingPens surface({40, 30}, kBlue);
+  surface.Rectangle(0, 0, 40, 30, {clWhite, 1}, clWhite);
+  surface.Line({0, 10}, {40, 10}, {clRed, 3});
+  surface.Line({0, 20}, {40, 20}, {kBlue, 3});  // not with the red pen still selected
+  for (int x = 0; x < 40; ++x) {
+    EXPECT_EQ(surface.Pixel(x, 10), clRed) << x;
+    EXPECT_EQ(surface.Pixel(x, 20), clWhite) << x;
+  }
+  const int asked = surface.asked;
+  surface.Line({0, 25}, {40, 25}, {kBlue, 3});  // nothing was recorded as made: asked again
+  EXPECT_EQ(surface.asked, asked + 1);
+  surface.Line({0, 5}, {40, 5}, {clRed, 3});
+  EXPECT_EQ(surface.Pixel(20, 5), clRed);
+}
+
 TEST_F(GdiSurfaceFixture, IsBlackWhenCreatedAndKeepsEachChannelInItsPlace) {
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) ASSERT_EQ(surface.Pixel(x, y), clBlack) << x << ", " << y;
