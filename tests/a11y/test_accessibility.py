@@ -211,6 +211,7 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(self.bus.application_locale(process.pid), "ru_RU")
 
     def test_the_error_dialog_is_an_alert_with_its_text_and_two_buttons(self):
+        heard = self.listen()
         for answer, code in (("OK", None), ("Cancel", 1)):
             with self.subTest(answer=answer):
                 process, app = self.start(FAULTS, "throw:6")
@@ -233,6 +234,10 @@ class AccessibilityTest(unittest.TestCase):
                 if code is None:
                     wait.until(lambda: not alert(), TIMEOUT, "the dialog to close")
                     self.assertIsNone(process.poll())
+                    # The failed press had the dialog; its half-drawn picture is not announced.
+                    self.fresh(app).name
+                    pump()
+                    self.assertEqual([t for pid, t in heard if pid == process.pid], [])
                 else:
                     self.assertEqual(process.wait(timeout=TIMEOUT), code)
 
