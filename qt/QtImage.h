@@ -7,8 +7,6 @@
 #include "QtSurface.h"
 #include "core/Platform.h"
 
-// Paints its picture at its top-left corner, one picture pixel per logical pixel (scaled as
-// qt/ScaledPicture.h says on a high-DPI screen); with none, the window shows through.
 // What the image last announced: a hidden child that screen readers hear as a notification
 // shown (Qt 6.4 has no announcement event; see qt/QtAccessible.cpp).
 class QtAnnouncement final : public QWidget {
@@ -17,6 +15,8 @@ class QtAnnouncement final : public QWidget {
   QString text;
 };
 
+// Paints its picture at its top-left corner, one picture pixel per logical pixel (scaled as
+// qt/ScaledPicture.h says on a high-DPI screen); with none, the window shows through.
 class QtImage final : public QWidget, public platform::Image {
  public:
   QtImage(QWidget* window, const TBounds& bounds);
