@@ -17,6 +17,7 @@ from .bus import AccessibilityBus
 
 PROGRAM = os.environ.get("COORDINATES_A11Y_PROGRAM")
 SPEECH = os.path.join(os.path.dirname(__file__), "speech")
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TIMEOUT = 30
 BUTTON1 = "Математическая система координат push button."
 BUTTON2 = "Компьютерная система координат push button."
@@ -52,12 +53,13 @@ class OrcaTest(unittest.TestCase):
                         XDG_CONFIG_HOME=os.path.join(self.dir, "config"),
                         HOME=os.path.join(self.dir, "home"), LANG="C.UTF-8", LANGUAGE="")
         self.addCleanup(self.stop_speech_dispatcher)
-        self.spawn(["orca", "--replace", "-u", os.path.join(self.dir, "prefs"),
-                    "--debug-file", os.path.join(self.dir, "orca.log")])
+        self.spawn(["/usr/bin/python3", "-m", "tests.a11y.orca_alone",
+                    os.path.join(self.dir, "prefs")], cwd=ROOT)
         self.hear("Screen reader on.", "Orca to start")
 
-    def spawn(self, command, **extra):
-        process = subprocess.Popen(command, env=dict(self.env, **extra), stdin=subprocess.DEVNULL,
+    def spawn(self, command, cwd=None, **extra):
+        process = subprocess.Popen(command, env=dict(self.env, **extra), cwd=cwd,
+                                   stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    start_new_session=True)
 
