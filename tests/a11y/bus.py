@@ -53,8 +53,13 @@ class AccessibilityBus:
                                             Gio.DBusCallFlags.NONE, 10_000, None).unpack()[0]
             bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
             for name in call(*bus, "ListNames", None):
-                if name.startswith(":") and call(*bus, "GetConnectionUnixProcessID",
-                                                 GLib.Variant("(s)", (name,))) == pid:
+                if not name.startswith(":"):
+                    continue
+                try:
+                    owner = call(*bus, "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))
+                except GLib.Error:
+                    continue  # a program of an earlier test, gone since the list was made
+                if owner == pid:
                     return call(name, "/org/a11y/atspi/accessible/root",
                                 "org.a11y.atspi.Application", "GetLocale",
                                 GLib.Variant("(u)", (0,)))
