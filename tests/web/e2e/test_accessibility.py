@@ -103,6 +103,9 @@ class ImageAccessibilityTest(PageCase):
         page = self.open()
         page.painted()
         self.assertEqual(live_region(page), ("polite", "", ()), "nothing is read out at start")
+        # What it reads out is in the page's language, which a screen reader picks its voice by.
+        self.assertEqual(page.script("return document.querySelector(arguments[0])"
+                                     ".closest('[lang]').lang", ANNOUNCEMENT), "ru")
         # Every text the page puts in the region, as it puts it there.
         page.script("var added = window.announced = [];"
                     "new MutationObserver(function(changes) { changes.forEach(function(c) {"
