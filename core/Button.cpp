@@ -2,6 +2,7 @@
 #include "Button.h"
 
 #include "Exception.h"
+#include "Form.h"
 
 const TProperty<TButton> TButton::kProperties[] = {
     {"Caption", StoreString<TButton, &TButton::Caption>},
@@ -22,8 +23,13 @@ void TButton::Click() {
 }
 
 void TButton::CreateHandle(platform::Window& window, TEventBoundary& events) {
-  handle_ = window.CreateButton(
-      {Caption, BoundsRect(), [this, &events] { DeliverEvent(events, [this] { Click(); }); }});
+  handle_ = window.CreateButton({Caption, BoundsRect(), [this, &events] {
+                                   DeliverEvent(events, [this] {
+                                     Click();
+                                     // A handler that failed has had its error dialog instead.
+                                     if (TForm* form = Parent()) form->AnnounceChanges();
+                                   });
+                                 }});
 }
 
 bool TButton::SetProperty(std::string_view name, const TPropertyValue& value) {

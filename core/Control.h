@@ -26,6 +26,8 @@ class TControl : public TComponent {
   // Creates the native control in the parent's window; its events enter the program through
   // the boundary given.
   virtual void CreateHandle(platform::Window& /*window*/, TEventBoundary& /*events*/) {}
+  // After a handler run by a press has returned: tells screen readers what it changed here.
+  virtual void AnnounceChanges() {}
 
   bool SetProperty(std::string_view name, const TPropertyValue& value) override;
 

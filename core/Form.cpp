@@ -23,6 +23,10 @@ void TForm::InsertControl(TControl& control) {
   controls_.push_back(&control);
 }
 
+void TForm::AnnounceChanges() {
+  for (TControl* control : controls_) control->AnnounceChanges();
+}
+
 void TForm::Show() {
   if (!handle_) CreateWindowHandle();
   handle_->Show();

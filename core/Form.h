@@ -24,6 +24,8 @@ class TForm : public TControl {
   void Show();
   void Close();
 
+  void AnnounceChanges() override;
+
   void InsertControl(TControl& control);
   const std::vector<TControl*>& Controls() const { return controls_; }
 

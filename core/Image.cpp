@@ -19,7 +19,14 @@ void TImage::CreateHandle(platform::Window& window, TEventBoundary& /*events*/) 
 }
 
 void TImage::Changed() {
+  drawnOn_ = true;
   if (handle_) handle_->Invalidate();
+}
+
+void TImage::AnnounceChanges() {
+  if (!drawnOn_) return;
+  drawnOn_ = false;
+  if (handle_) handle_->Announce();
 }
 
 platform::AccessibleText TImage::Accessible() {

@@ -19,10 +19,13 @@ class TImage : public TControl {
   // What a screen reader says of the control: the labels to be seen on its picture, as a name
   // (their texts) and a description (each text with its cell's top-left corner).
   platform::AccessibleText Accessible();
+  // Announces the picture once when it was drawn on since the last announcement.
+  void AnnounceChanges() override;
 
  private:
   void Changed();
 
+  bool drawnOn_ = false;  // since the last announcement
   std::unique_ptr<TCanvas> canvas_;
   std::unique_ptr<platform::Image> handle_;  // freed before the picture it shows
 };

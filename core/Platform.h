@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// The language of the program's own texts (captions, what its images show), as BCP 47 has it:
+// where the platform has a place for it, screen readers learn it there and choose a voice by it.
+inline constexpr char kTextLanguage[] = "ru";
+
 // A fixed-size opaque raster in the screen's colour layout, black when created.
 class Surface {
  public:
@@ -55,6 +59,10 @@ class Image {
   // Set once, after creation: the control calls it whenever the platform's accessibility asks
   // for its name and description, and tells screen readers of a change when it repaints.
   virtual void SetAccessibleText(std::function<AccessibleText()> describe) = 0;
+  // Tells screen readers politely, without moving the focus, what the control now shows (its
+  // accessible name): once per call, after the current event. Called once per press whose
+  // handler drew, even when the picture came out as it was.
+  virtual void Announce() = 0;
 
  protected:
   // Asks the platform for a repaint after the current event.

@@ -7,7 +7,8 @@
 #include "QtAccessible.h"
 #include "ScaledPicture.h"
 
-QtImage::QtImage(QWidget* window, const TBounds& bounds) : QWidget(window) {
+QtImage::QtImage(QWidget* window, const TBounds& bounds)
+    : QWidget(window), announcement_(new QtAnnouncement(this)) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
   InstallAccessibility();
@@ -24,6 +25,14 @@ void QtImage::RequestRepaint() {
 
 void QtImage::SetAccessibleText(std::function<platform::AccessibleText()> describe) {
   describe_ = std::move(describe);
+}
+
+void QtImage::Announce() {
+  if (!QAccessible::isActive()) return;
+  announcement_->text = QString::fromStdString(Describe().name);
+  // Shown again each time, so that the same text is announced again.
+  QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 platform::AccessibleText QtImage::Describe() const {

@@ -1,6 +1,7 @@
 // The Qt connection to the windowing system: start-up, message loop, error dialog, resources.
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <atomic>
@@ -67,6 +68,8 @@ class QtWindowSystem final : public platform::WindowSystem {
     qInstallMessageHandler(RunningMessageHandler);
     EndIfDisplayTooShallow();
     UseDesignFont();
+    // What AT-SPI reports as the application's locale (Qt 6.4 has no language per object).
+    QLocale::setDefault(QLocale(QString::fromLatin1(platform::kTextLanguage)));
     app_->setQuitOnLastWindowClosed(false);
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;

@@ -20,11 +20,13 @@ ctest --preset linux -j "$jobs"
 stage "Wayland: the Qt build as a native client of a headless sway (the scenario table, tests/wayland/)"
 /usr/bin/python3 -m tests.wayland.run_wayland --build "$root/build/linux"
 
-stage "Accessibility: what a screen reader learns through AT-SPI (tests/a11y/)"
+stage "Accessibility: what a screen reader learns through AT-SPI, and what Orca says (tests/a11y/)"
 "$root/scripts/install-deps.sh" a11y
 COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
   COORDINATES_A11Y_FAULTS="$root/build/linux/tests/fault/coordinates_faults" \
   /usr/bin/python3 -m tests.a11y.test_accessibility -v
+COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
+  /usr/bin/python3 -m tests.a11y.test_orca -v
 
 stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in headless Chromium"
 "$root/scripts/install-deps.sh" web

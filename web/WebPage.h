@@ -39,6 +39,8 @@ void coordinates_image_invalidate(int image);
 // The name and description the image shows screen readers; an empty text is none.
 void coordinates_image_describe(int image, const char* name, std::size_t nameLength,
                                 const char* description, std::size_t descriptionLength);
+// Reads the text out to screen readers once, politely, in the image's live region.
+void coordinates_image_announce(int image, const char* text, std::size_t textLength);
 
 // Waits, with the program suspended, for the answer: 1 for OK, 0 for Cancel or closing.
 int coordinates_error_dialog(const char* title, const char* text);

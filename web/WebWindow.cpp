@@ -51,15 +51,25 @@ class WebImage final : public platform::Image {
     describe_ = std::move(describe);
   }
 
-  // Hands the page the name and description of what the picture now shows, where it changed.
+  void Announce() override {
+    announce_ = true;
+    textStale_ = true;
+  }
+
+  // Hands the page the name and description of what the picture now shows, where it changed,
+  // and the announcement asked for since.
   void PublishText() {
     if (!textStale_ || !describe_) return;
     textStale_ = false;
     platform::AccessibleText text = describe_();
-    if (text.name == published_.name && text.description == published_.description) return;
-    published_ = text;
-    coordinates_image_describe(handle_, text.name.data(), text.name.size(), text.description.data(),
-                               text.description.size());
+    if (text.name != published_.name || text.description != published_.description) {
+      published_ = text;
+      coordinates_image_describe(handle_, text.name.data(), text.name.size(),
+                                 text.description.data(), text.description.size());
+    }
+    if (!announce_) return;
+    announce_ = false;
+    coordinates_image_announce(handle_, text.name.data(), text.name.size());
   }
 
   static std::vector<WebImage*>& Live() {
@@ -76,6 +86,7 @@ class WebImage final : public platform::Image {
 
   int handle_;
   bool textStale_ = false;
+  bool announce_ = false;
   platform::AccessibleText published_;
   std::function<platform::AccessibleText()> describe_;
 };

@@ -1,5 +1,5 @@
-// What screen readers learn of an image: its name and description, handed over off the way
-// from press to picture.
+// What screen readers learn of an image: its name and description, and what each press
+// announces, handed over off the way from press to picture.
 var CoordinatesAccessibilityLibrary = {
   $Accessibility__deps: ['$Page'],
   $Accessibility: {
@@ -20,6 +20,25 @@ var CoordinatesAccessibilityLibrary = {
       }
     },
 
+    // Where an image's announcements are read out, politely, after what is being said: in the
+    // tree, out of sight.
+    liveRegion: function() {
+      var region = document.createElement('div');
+      region.className = 'coordinates-announcement';
+      region.setAttribute('aria-live', 'polite');
+      region.setAttribute('aria-atomic', 'true');
+      region.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; ' +
+          'overflow: hidden; clip-path: inset(50%); white-space: nowrap';
+      return region;
+    },
+
+    // A new node each time: the same text again is an addition too, and is read again.
+    announce: function(image, text) {
+      var line = document.createElement('span');
+      line.textContent = text;
+      image.announcement.replaceChildren(line);
+    },
+
     // The program describes its images after the handler that drew has returned, in a task of
     // their own, off the way from press to picture. It is not entered while a handler waits for
     // the error dialog (web/dialog.js counts them): the text of what was drawn before it opened
@@ -35,6 +54,11 @@ var CoordinatesAccessibilityLibrary = {
         Module['_coordinates_describe_images']();
       });
     }
+  },
+
+  coordinates_image_announce__deps: ['$Page', '$Accessibility'],
+  coordinates_image_announce: function(image, text, textLength) {
+    Accessibility.announce(Page.controls[image], UTF8ToString(text, textLength));
   },
 
   coordinates_image_describe__deps: ['$Page', '$Accessibility'],

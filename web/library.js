@@ -293,6 +293,7 @@ var CoordinatesPageLibrary = {
     var element = Page.controls[control];
     if (element.image) {
       element.description.remove();
+      element.announcement.remove();
       ImageScaling.forget(element);
       if (element.adopted) element.adopted.shownBy = null;
       element = element.element;
@@ -301,7 +302,7 @@ var CoordinatesPageLibrary = {
     Page.controls[control] = null;
   },
 
-  coordinates_image_new__deps: ['$Page'],
+  coordinates_image_new__deps: ['$Page', '$Accessibility'],
   coordinates_image_new: function(window, left, top, width, height, repaintFlag) {
     var element = document.createElement('canvas');
     element.className = 'coordinates-image';
@@ -318,9 +319,11 @@ var CoordinatesPageLibrary = {
     var win = Page.windows[window].element;
     win.appendChild(element);
     win.appendChild(description);
+    var announcement = Accessibility.liveRegion();
+    win.appendChild(announcement);
     // The canvas's context is made once it is known whether it shows a picture drawn on it.
     var image = {image: true, element: element, ctx: null, adopted: null, width: width,
-                 height: height, description: description, picture: 0,
+                 height: height, description: description, announcement: announcement, picture: 0,
                  repaintFlag: repaintFlag, scaled: null, observer: null};
     ImageScaling.observe(image);
     return Page.add(Page.controls, image);

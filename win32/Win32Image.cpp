@@ -37,6 +37,13 @@ void Win32Image::SetAccessibleText(std::function<platform::AccessibleText()> des
   describe_ = std::move(describe);
 }
 
+void Win32Image::Announce() {
+  // Both events a screen reader listens to for a window that is not focused: the name changed,
+  // and the live region (the image) changed, to be read out politely.
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 LRESULT Win32Image::OnGetText(UINT message, WPARAM wParam, LPARAM lParam) {
   // Asked by a window procedure, which no exception may leave: a name that cannot be given is
   // an empty one.

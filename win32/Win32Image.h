@@ -21,6 +21,8 @@ class Win32Image final : public platform::Image {
 
   void SetPicture(platform::Surface* picture) override;
   void SetAccessibleText(std::function<platform::AccessibleText()> describe) override;
+  // The name has changed (a screen reader asks WM_GETTEXT for it), and is to be read out.
+  void Announce() override;
 
   static constexpr wchar_t kClassName[] = L"CoordinatesImage";
   static bool Register(HINSTANCE instance);

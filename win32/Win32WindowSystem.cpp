@@ -16,6 +16,10 @@ namespace {
 class Win32WindowSystem final : public platform::WindowSystem {
  public:
   Win32WindowSystem() : instance_(GetModuleHandleW(nullptr)) {
+    // The locale of the thread that owns the windows: the language of their texts. The thread's
+    // user-interface language stays the system's, so that the error dialog's buttons are too.
+    std::wstring language = ToUtf16(platform::kTextLanguage);
+    if (LCID locale = LocaleNameToLCID(language.c_str(), 0)) SetThreadLocale(locale);
     // The buttons in the current visual style: common controls 6, which the manifest asks for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw Exception("cannot load the common controls");

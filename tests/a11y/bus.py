@@ -36,6 +36,37 @@ class AccessibilityBus:
             env=self.env, capture_output=True, timeout=10).stdout
         return b'"org.a11y.Bus"' in names
 
+    def application_locale(self, pid):
+        """The locale the application of process pid reports (org.a11y.atspi.Application), or
+        None when no connection to the accessibility bus is that process's."""
+        from gi.repository import Gio, GLib
+        address = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            env=self.env, capture_output=True, text=True, timeout=10, check=True).stdout.strip()
+        connection = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            def call(destination, path, interface, method, args):
+                return connection.call_sync(destination, path, interface, method, args, None,
+                                            Gio.DBusCallFlags.NONE, 10_000, None).unpack()[0]
+            bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+            for name in call(*bus, "ListNames", None):
+                if not name.startswith(":"):
+                    continue
+                try:
+                    owner = call(*bus, "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))
+                except GLib.Error:
+                    continue  # a program of an earlier test, gone since the list was made
+                if owner == pid:
+                    return call(name, "/org/a11y/atspi/accessible/root",
+                                "org.a11y.atspi.Application", "GetLocale",
+                                GLib.Variant("(u)", (0,)))
+            return None
+        finally:
+            connection.close_sync(None)
+
     def stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:

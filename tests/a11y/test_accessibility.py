@@ -1,6 +1,6 @@
 """What a screen reader learns of the Qt build through AT-SPI (on X11): the window, its controls'
-roles, names and states, the focus, the buttons' Press action, the picture's labels and the
-error dialog."""
+roles, names and states, the focus, the buttons' Press action, the picture's labels, what each
+press announces, the language and the error dialog."""
 
 import os
 import subprocess
@@ -67,6 +67,18 @@ class AccessibilityTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.bus.stop()
         cls.display.stop()
+
+    def listen(self):
+        """From now on, the texts announced (notifications shown), in order, by whom."""
+        heard = []
+
+        def shown(event):
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                heard.append((event.source.get_process_id(), event.source.name))
+        pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, shown,
+                        "object:state-changed:showing")
+        return heard
 
     def start(self, program=None, fault=None):
         """Starts the program; returns its process and its application's accessible."""
@@ -164,7 +176,42 @@ class AccessibilityTest(unittest.TestCase):
                 # Press leaves the focus where it was.
                 self.assertTrue(buttons[BUTTON1].getState().contains(pyatspi.STATE_FOCUSED))
 
+    def test_each_press_is_announced_once_with_what_the_picture_shows(self):
+        heard = self.listen()
+        process, app = self.start()
+        buttons = {b.name: b for b in self.controls(app, pyatspi.ROLE_PUSH_BUTTON)}
+        image = self.controls(app, pyatspi.ROLE_IMAGE)[0]
+
+        def announced():
+            # A question answered by the program comes after every signal it sent before.
+            self.fresh(image).name
+            pump()
+            return [text for pid, text in heard if pid == process.pid]
+        self.assertEqual(announced(), [], "nothing is announced at start-up")
+        expected = []
+        # The same button twice: the press worked, though the picture stays as it was.
+        for name, picture, labels in ((BUTTON1, MATHEMATICAL, MATHEMATICAL_LABELS),
+                                      (BUTTON2, COMPUTER, COMPUTER_LABELS),
+                                      (BUTTON2, COMPUTER, COMPUTER_LABELS),
+                                      (BUTTON1, MATHEMATICAL, MATHEMATICAL_LABELS)):
+            with self.subTest(pressed=name, after=len(expected)):
+                self.press(buttons[name])
+                expected.append(labels)
+                wait.until(lambda: len(announced()) >= len(expected), TIMEOUT,
+                           f"an announcement of \"{labels}\" (heard {announced()})")
+                self.assertPicture(image, picture)
+                self.assertEqual(announced(), expected)
+                # Announced without moving the focus.
+                self.assertTrue(buttons[BUTTON1].getState().contains(pyatspi.STATE_FOCUSED))
+                self.assertFalse(image.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_the_application_reports_its_texts_language(self):
+        process, _ = self.start()
+        # Qt 6.4 has no locale per object; the application's is the one AT-SPI carries.
+        self.assertEqual(self.bus.application_locale(process.pid), "ru_RU")
+
     def test_the_error_dialog_is_an_alert_with_its_text_and_two_buttons(self):
+        heard = self.listen()
         for answer, code in (("OK", None), ("Cancel", 1)):
             with self.subTest(answer=answer):
                 process, app = self.start(FAULTS, "throw:6")
@@ -187,6 +234,10 @@ class AccessibilityTest(unittest.TestCase):
                 if code is None:
                     wait.until(lambda: not alert(), TIMEOUT, "the dialog to close")
                     self.assertIsNone(process.poll())
+                    # The failed press had the dialog; its half-drawn picture is not announced.
+                    self.fresh(app).name
+                    pump()
+                    self.assertEqual([t for pid, t in heard if pid == process.pid], [])
                 else:
                     self.assertEqual(process.wait(timeout=TIMEOUT), code)
 

@@ -8,6 +8,7 @@
 #include "core/Application.h"
 #include "core/Exception.h"
 #include "core/FormLoader.h"
+#include "win32/WinApi.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ TEST_F(ShownMainWindow, TheImageWindowIsNamedByTheLabelsToBeSeenOnItsPicture) {
     ProcessPendingMessages();
     EXPECT_EQ(Native().controls[0].caption, press.name);
   }
+}
+
+// The thread that owns the windows has the language of their texts as its locale.
+TEST_F(ShownMainWindow, ItsThreadsLocaleIsRussian) {
+  EXPECT_EQ(PRIMARYLANGID(LANGIDFROMLCID(GetThreadLocale())), LANG_RUSSIAN);
 }
 
 TEST_F(ShownMainWindow, TheFocusedButtonIsTheDefaultOneHoweverItGotTheFocus) {

@@ -1,4 +1,5 @@
-"""What the accessibility tree says of the drawing area: an image named by the labels on it."""
+"""What the accessibility tree says of the drawing area: an image named by the labels on it, and
+a polite live region that reads them out after each press."""
 import unittest
 
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
@@ -6,6 +7,7 @@ from tests.harness.web.browser import wait_for
 from tests.harness.web.case import PageCase
 
 IMAGE = ".coordinates-image"
+ANNOUNCEMENT = ".coordinates-announcement"
 
 MATHEMATICAL_TEXT = (
     "-150, -100, -50, 0, 50, 100, 50, 0, -50, -100",
@@ -45,6 +47,30 @@ def wait_image_node(page, expected, what, timeout=5):
         raise AssertionError(f"{error}: the tree says {said.get('node')}") from None
 
 
+def live_region(page):
+    """The image's live region in Chromium's accessibility tree: (politeness, its text, the DOM
+    nodes of its text), read as a screen reader reads it."""
+    driver = page.driver
+    found = driver.execute_cdp_cmd("Runtime.evaluate",
+                                   {"expression": f"document.querySelector('{ANNOUNCEMENT}')"})
+    backend = driver.execute_cdp_cmd(
+        "DOM.describeNode", {"objectId": found["result"]["objectId"]})["node"]["backendNodeId"]
+    nodes = {n["nodeId"]: n for n in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+    region = next(n for n in nodes.values() if n.get("backendDOMNodeId") == backend)
+    live = {p["name"]: p["value"].get("value") for p in region.get("properties", [])}
+    texts, sources = [], []
+
+    def gather(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            texts.append(node.get("name", {}).get("value", ""))
+            sources.append(node.get("backendDOMNodeId"))
+        for child in node.get("childIds", []):
+            if child in nodes:
+                gather(nodes[child])
+    gather(region)
+    return live.get("live"), "".join(texts), tuple(sources)
+
+
 def image_attributes(page):
     """What the page has set on the drawing area for the tree: (name, description)."""
     return tuple(page.script(
@@ -72,6 +98,46 @@ class ImageAccessibilityTest(PageCase):
                 page.wait_picture(picture)
                 wait_image_node(page, ("image",) + text, f"the labels of the {picture.name} picture")
                 self.assertEqual(page.focused(), button, "the canvas took the focus")
+
+    def test_each_press_is_read_out_once_in_a_polite_live_region(self):
+        page = self.open()
+        page.painted()
+        self.assertEqual(live_region(page), ("polite", "", ()), "nothing is read out at start")
+        # What it reads out is in the page's language, which a screen reader picks its voice by.
+        self.assertEqual(page.script("return document.querySelector(arguments[0])"
+                                     ".closest('[lang]').lang", ANNOUNCEMENT), "ru")
+        # Every text the page puts in the region, as it puts it there.
+        page.script("var added = window.announced = [];"
+                    "new MutationObserver(function(changes) { changes.forEach(function(c) {"
+                    "  c.addedNodes.forEach(function(n) { added.push(n.textContent); }); });"
+                    "}).observe(document.querySelector(arguments[0]),"
+                    "           {childList: true, subtree: true});", ANNOUNCEMENT)
+        said, heard = [], set()
+        # The same button twice: its text again is new text in the tree, so it is read again.
+        for step, (button, picture, text) in enumerate((
+                ("Button1", MATHEMATICAL, MATHEMATICAL_TEXT[0]),
+                ("Button2", COMPUTER, COMPUTER_TEXT[0]),
+                ("Button2", COMPUTER, COMPUTER_TEXT[0]),
+                ("Button1", MATHEMATICAL, MATHEMATICAL_TEXT[0]))):
+            with self.subTest(step=step, button=button):
+                page.click(button)
+                page.wait_picture(picture)
+                said.append(text)
+                region = {}
+
+                def read_out(_):
+                    region["now"] = live_region(page)
+                    politeness, now, sources = region["now"]
+                    return now == text and sources and not heard.intersection(sources)
+                try:
+                    wait_for(page.driver, read_out, f"\"{text}\" new in the live region", 5)
+                except Exception as error:
+                    raise AssertionError(f"{error}: the tree says {region.get('now')}") from None
+                heard.update(region["now"][2])
+                wait_image_node(page, ("image",) + (MATHEMATICAL_TEXT if picture is MATHEMATICAL
+                                                    else COMPUTER_TEXT), "the image's labels")
+                self.assertEqual(page.script("return window.announced"), said)
+                self.assertEqual(page.focused(), button, "the live region took the focus")
 
     def test_while_the_error_dialog_waits_the_image_names_what_was_drawn_before_the_fault(self):
         # The 9th drawing call of Button1's handler fails, after two ticks and their labels.
