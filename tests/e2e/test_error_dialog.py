@@ -55,11 +55,11 @@ class ErrorDialogTest(DialogCase):
         self.assertTextLayout(dialog, "Injected fault.")
         # The main window takes no input while the dialog is open.
         window.press(2)
-        self.settle()
+        self.settle(window.id)
         self.assertTrue(self.x.viewable(dialog.id))
         dialog.key("Return")
         window.wait_picture(UP_TO_THE_SECOND_TICK)
-        self.settle()  # had the press got through, its picture would follow now
+        self.settle(window.id)  # had the press got through, its picture would follow now
         self.assertEqual(UP_TO_THE_SECOND_TICK.failures(window.image_of(window.shot())), [])
 
     def test_ok_returns_to_the_window_with_the_picture_as_far_as_drawn(self):

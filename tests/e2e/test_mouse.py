@@ -40,7 +40,7 @@ class MouseTest(EndToEndCase):
                        (b1.left + 5, b1.top - 1), (b1.left + 5, b1.bottom + 1)):
             with self.subTest(at=(cx, cy)):
                 window.click(cx, cy)
-                self.settle()
+                self.settle(window.id)
                 self.assertEqual(window.image_of(window.shot()).data, expected)
         # Its corner pixels are part of it.
         window.click(b1.right, b1.bottom)

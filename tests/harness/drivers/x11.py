@@ -96,9 +96,9 @@ class X11Session(driver.ProgramSession):
         self.x.move_pointer(0, 0)
 
     def settle(self):
-        # XTEST input reaches the program in order, but nothing tells when the program is done
-        # with it: a pause as long as the profile gives a reaction.
-        time.sleep(self.profile.settle_time)
+        # XTEST input reaches the program in order, before any ping sent after it.
+        self.x.round_trip(self.window.id, self.profile.round_trips,
+                          gone=lambda: not self.running())
 
     # Its window
 
