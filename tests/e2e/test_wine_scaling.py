@@ -12,7 +12,7 @@ import unittest
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
-from tests.harness import layout, scaling, wait
+from tests.harness import scaling, wait
 from tests.harness.app import wait_for_main_window
 from tests.harness.case import EndToEndCase
 from tests.harness.pictures import COMPUTER, MATHEMATICAL

@@ -158,6 +158,15 @@ class WaylandSession(ProgramSession):
             # Nothing there shows the click; a round trip shows it handled before any check.
             self.settle()
 
+    def click_at(self, x, y):
+        until(self.window.active, self.action_timeout,
+              f"the window to take the pointer for a click at ({x}, {y})")
+        # Into the window first, shown on a button, so that Qt has the pointer entered before
+        # the click, and then to the spot.
+        self.window.point_at(self.inputs, layout.BUTTON2)
+        self.window.click(self.inputs, Rect(x, y, 1, 1), hover=False)
+        self.settle()
+
     def close_window(self):
         self.window.close()
 

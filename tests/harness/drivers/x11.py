@@ -129,6 +129,10 @@ class X11Session(driver.ProgramSession):
         # the click needs no wait for a hover look.
         self.window.click_middle(CONTROLS[control])
 
+    def click_at(self, x, y):
+        self.window.click(x, y)
+        self.settle()
+
     def focused(self):
         shot = self.shot()
         first, second = (_frame_darkness(shot, CONTROLS[name]) for name in ("Button1", "Button2"))
