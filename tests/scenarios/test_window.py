@@ -63,14 +63,14 @@ class WindowTest(DriverCase):
                 wait_shows(session, DRAWS[button])
                 shot = session.shot()
                 image = shot.sub(layout.IMAGE).data
-                self.assertEqual(image, drawn.setdefault(button, image), "not the same picture")
+                self.assertTrue(image == drawn.setdefault(button, image), "not the same picture")
                 self.assertEqual(session.client_size(), layout.CLIENT_SIZE)
                 self.assertControlsInPlace(shot)
                 background = shot.pixel(*layout.BACKGROUND_SPOT)
                 self.assertEqual(shot.bbox(layout.IMAGE.grown(6), lambda c: c != background),
                                  layout.IMAGE, "the drawing area moved")
                 self.assertEqual(session.focused(), button)
-        self.assertNotEqual(drawn["Button1"], drawn["Button2"])
+        self.assertTrue(drawn["Button1"] != drawn["Button2"], "both buttons drew one picture")
 
     def test_a_click_beside_a_button_presses_nothing(self):
         session = self.start()
@@ -80,7 +80,8 @@ class WindowTest(DriverCase):
         for x, y in BESIDE_BUTTON1:
             with self.subTest(at=(x, y)):
                 session.click_at(x, y)  # returns once the program has handled it
-                self.assertEqual(session.shot().sub(layout.IMAGE).data, expected)
+                self.assertTrue(session.shot().sub(layout.IMAGE).data == expected,
+                                "the picture changed")
         # Its corner pixels are part of it.
         session.click_at(layout.BUTTON1.right, layout.BUTTON1.bottom)
         wait_shows(session, DRAWS["Button1"])
