@@ -20,23 +20,23 @@ from pathlib import Path
 from tests.harness import layout, profile as profiles, wait
 from tests.harness.app import wait_for_main_window
 from tests.harness.display import DisplayError, VirtualDisplay
-from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.presses import BUTTONS, press_each
 from tests.harness.program import RunningProgram
 from tests.harness.screen import Rect
 from tests.harness.xwin import X
 
 SCREEN = Rect(0, 0, *VirtualDisplay.SIZE)
-PRESSES = (
-    (1, MATHEMATICAL, '"Математическая система координат"'),
-    (2, COMPUTER, '"Компьютерная система координат"'),
-)
 
 
 class RunFailed(Exception):
     pass
 
 
-def shown_picture(x, window, picture, timeout, what):
+def pressing(number):
+    return f'pressing "{BUTTONS[number - 1][2]}"'
+
+
+def shown_picture(x, window, picture, timeout):
     """The whole screen once the drawing area shows picture; RunFailed says what it showed."""
     wrong = []
 
@@ -50,8 +50,25 @@ def shown_picture(x, window, picture, timeout, what):
     try:
         return wait.until(shows, timeout, f"the {picture.name} picture")
     except wait.WaitTimeout:
-        raise RunFailed(f"after {what} the drawing area does not show the {picture.name} "
-                        f"picture within {timeout:g} s: " + "; ".join(wrong[:4])) from None
+        raise RunFailed(f"the drawing area does not show the {picture.name} picture within "
+                        f"{timeout:g} s: " + "; ".join(wrong[:4])) from None
+
+
+def press_and_save(press, wait_picture, shots):
+    """Presses each button and saves the screenshot wait_picture returns once it shows the
+    button's picture; prints each one's path."""
+    def shown(picture):
+        try:
+            return wait_picture(picture)
+        except (RunFailed, AssertionError) as failure:
+            number = next(n for n, p, _ in BUTTONS if p is picture)
+            raise RunFailed(f"after {pressing(number)} {failure}") from None
+
+    def save(number, picture, shot):
+        path = shots / f"{picture.name}.png"
+        shot.save_png(path)
+        print(f"after {pressing(number)}: {path}", flush=True)
+    press_each(press, shown, save)
 
 
 def run(command, profile, shots):
@@ -62,12 +79,8 @@ def run(command, profile, shots):
             window = wait_for_main_window(x, profile, program)
             x.screenshot().save_png(shots / "start.png")
             print(f"at start: {shots / 'start.png'}", flush=True)
-            for button, picture, caption in PRESSES:
-                window.press(button)
-                what = f"pressing {caption}"
-                path = shots / f"{picture.name}.png"
-                shown_picture(x, window, picture, profile.action_timeout, what).save_png(path)
-                print(f"after {what}: {path}", flush=True)
+            press_and_save(window.press, lambda picture: shown_picture(
+                x, window, picture, profile.action_timeout), shots)
             # As a user would close it: Alt+F4 through the window manager.
             window.key("alt+F4")
             code = program.wait_exit(profile.action_timeout)
@@ -92,16 +105,7 @@ def run_web(site, shots):
         page.open()
         page.screenshot(shots / "start.png")
         print(f"at start: {shots / 'start.png'}", flush=True)
-        for button, picture, caption in PRESSES:
-            page.click(f"Button{button}")
-            what = f"pressing {caption}"
-            path = shots / f"{picture.name}.png"
-            try:
-                page.wait_picture(picture).save_png(path)
-            except AssertionError as failure:
-                raise RunFailed(f"after {what} the drawing area does not show the "
-                                f"{picture.name} picture: {failure}") from None
-            print(f"after {what}: {path}", flush=True)
+        press_and_save(lambda number: page.click(f"Button{number}"), page.wait_picture, shots)
     finally:
         browser.quit()
         server.close()

@@ -9,8 +9,7 @@ source "$(dirname "$0")/common.sh"
 make_package linux
 version=$(version_of linux)
 deb="$root/build/linux/packages/coordinates_${version}_amd64.deb"
-[[ -f "$deb" ]] || fail "no $deb"
-echo "--- $deb"
+checking "$deb"
 homepage=$(cache_value linux COORDINATES_HOMEPAGE)
 screenshots_url=$(cache_value linux COORDINATES_SCREENSHOTS_URL)
 maintainer=$(cache_value linux COORDINATES_MAINTAINER)

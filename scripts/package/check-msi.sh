@@ -6,11 +6,7 @@
 # uninstall leaves nothing of it, compared with the prefix before the install.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/windows.sh"
-
-msi="$packages/coordinates-${version}-win64.msi"
-zip="$packages/coordinates-${version}-win64.zip"
-[[ -f "$msi" ]] || fail "no $msi"
-echo "--- $msi"
+checking "$msi"
 name=$(sed -n 's/^Name=//p' resources/coordinates.desktop | head -n 1)
 upgrade_code=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/\1/p' resources/windows/coordinates.wxs)
 

@@ -5,8 +5,7 @@ source "$(dirname "$0")/common.sh"
 make_package web
 version=$(version_of web)
 zip="$root/build/web/packages/coordinates-${version}-web.zip"
-[[ -f "$zip" ]] || fail "no $zip"
-echo "--- $zip"
+checking "$zip"
 listed=$(zip_listing "$zip")
 for file in LICENSE NOTICES index.html; do
   grep -qxF "coordinates-${version}-web/$file" <<<"$listed" ||

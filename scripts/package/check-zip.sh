@@ -5,10 +5,8 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/windows.sh"
 
-zip="$packages/coordinates-${version}-win64.zip"
+checking "$zip"
 folder="coordinates-${version}-win64"
-[[ -f "$zip" ]] || fail "no $zip"
-echo "--- $zip"
 
 expected=$(sed "s|^|$folder/|" <<<"$shipped_files")
 listed=$(zip_listing "$zip")

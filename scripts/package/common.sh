@@ -24,6 +24,12 @@ trap cleanup EXIT
 cache_value() { sed -n "s/^$2:[A-Z]*=//p" "$root/build/$1/CMakeCache.txt"; }
 version_of() { cache_value "$1" CMAKE_PROJECT_VERSION; }
 
+# The package file a check is about, said before its checks; fails when it was not made.
+checking() {
+  [[ -f "$1" ]] || fail "no $1"
+  echo "--- $1"
+}
+
 make_package() {
   local log="$root/build/$1-package.log"
   mkdir -p "$root/build"

@@ -5,6 +5,9 @@
 make_package windows
 version=$(version_of windows)
 packages="$root/build/windows/packages"
+# The ZIP, and the installer made with its files.
+zip="$packages/coordinates-${version}-win64.zip"
+msi="$packages/coordinates-${version}-win64.msi"
 # The four files of the ZIP's folder and of the installed program's.
 shipped_files=$(printf '%s\n' LICENSE.txt NOTICES.txt README.txt coordinates.exe)
 

@@ -2,10 +2,10 @@
 """Runs end-to-end tests against a program given as a command line.
 
   run_e2e.py --program build/linux/coordinates \\
-             --faults build/linux/tests/fault/coordinates_faults test_mouse
-  run_e2e.py --program "wine build/windows/coordinates.exe" --platform wine test_geometry
+             --faults build/linux/tests/fault/coordinates_faults test_resize
+  run_e2e.py --program "wine build/windows/coordinates.exe" --platform wine test_desktop_frame
 
-Each positional argument is a test module, class or method (test_mouse.MouseTest.test_...);
+Each positional argument is a test module, class or method (test_resize.ResizeTest.test_...);
 none runs them all.
 """
 

@@ -4,22 +4,14 @@ drawn on): its owner, text and modality, and what the table of scenarios does no
 
 import unittest
 
-from tests.harness import layout, wait
+from tests.harness import wait
 from tests.harness.case import EndToEndCase
 from tests.harness.dialog import ErrorDialog
-from tests.harness.pictures import COMPUTER, MATHEMATICAL, Picture
+from tests.harness.pictures import COMPUTER, MATHEMATICAL, UP_TO_THE_SECOND_TICK
 from tests.harness.screen import Rect, is_black
 
 FIXED_LINES = "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program."
 
-# throw:6 fails at the tick x = 50, after the clearing, both axes, the tick at x = 0 and "-150".
-UP_TO_THE_SECOND_TICK = Picture(
-    name="mathematical one up to its second tick",
-    red=((25, 100), (275, 100), (150, 25), (150, 175), (0, 96), (1, 96)),
-    white=((49, 96), (50, 96), (51, 96), (146, 50), (154, 50), (0, 0), (299, 199)),
-    ink=(Rect(0, 105, 30, 15),),
-    blank=(Rect(50, 105, 30, 15), Rect(155, 35, 20, 13)),  # no "-100", no "50"
-)
 
 
 class DialogCase(EndToEndCase):
@@ -55,35 +47,28 @@ class ErrorDialogTest(DialogCase):
         self.assertTextLayout(dialog, "Injected fault.")
         # The main window takes no input while the dialog is open.
         window.press(2)
-        self.settle()
+        self.settle(window.id)
         self.assertTrue(self.x.viewable(dialog.id))
         dialog.key("Return")
         window.wait_picture(UP_TO_THE_SECOND_TICK)
-        self.settle()  # had the press got through, its picture would follow now
+        self.settle(window.id)  # had the press got through, its picture would follow now
         self.assertEqual(UP_TO_THE_SECOND_TICK.failures(window.image_of(window.shot())), [])
 
-    def test_ok_returns_to_the_window_with_the_picture_as_far_as_drawn(self):
-        cases = (
-            ("throw:1", "the surface as created", lambda image: image.all_pixels(
-                Rect(0, 0, 300, 200), is_black)),
-            ("throw:6", UP_TO_THE_SECOND_TICK.name,
-             lambda image: not UP_TO_THE_SECOND_TICK.failures(image)),
-        )
-        for fault, what, shows in cases:
-            with self.subTest(fault=fault):
-                program, window, dialog = self.open_dialog(fault)
-                dialog.key("Return")  # OK is the default button
-                wait.until(lambda: not self.x.exists(dialog.id), self.profile.action_timeout,
-                           "the dialog to close")
-                wait.until(lambda: shows(window.image_of(window.shot())),
-                           self.profile.action_timeout, what)
-                self.assertTrue(program.running())
-                # The window still answers: the next press draws a whole picture.
-                window.press(2)
-                window.wait_picture(COMPUTER)
-                window.press(1)
-                window.wait_picture(MATHEMATICAL)
-                self.end(program)
+    def test_ok_at_the_first_operation_returns_to_the_surface_as_created(self):
+        # At a later operation, what was drawn before the fault stays: a row of the table.
+        program, window, dialog = self.open_dialog("throw:1")
+        dialog.key("Return")  # OK is the default button
+        wait.until(lambda: not self.x.exists(dialog.id), self.profile.action_timeout,
+                   "the dialog to close")
+        wait.until(lambda: window.image_of(window.shot()).all_pixels(Rect(0, 0, 300, 200),
+                                                                     is_black),
+                   self.profile.action_timeout, "the surface as created")
+        self.assertTrue(program.running())
+        # The window still answers: the next press draws a whole picture.
+        window.press(2)
+        window.wait_picture(COMPUTER)
+        window.press(1)
+        window.wait_picture(MATHEMATICAL)
 
     def test_a_canvas_that_cannot_draw_is_reported_at_every_press(self):
         first, _, dialog = self.open_dialog("throw:1")
@@ -107,18 +92,11 @@ class ErrorDialogTest(DialogCase):
 
 
 class ErrorDialogEndsTest(DialogCase):
-    def test_the_keyboards_other_ways_to_cancel_end_the_program_with_code_1(self):
-        # Besides the table's click on Cancel, Escape and the close button.
-        ways = {
-            "Tab to Cancel, Space": lambda dialog: dialog.key("Tab", "space"),
-            "Alt+F4": lambda dialog: dialog.key("alt+F4"),
-        }
-        for way, act in ways.items():
-            with self.subTest(way=way):
-                program, window, dialog = self.open_dialog("throw:6", button=2)
-                act(dialog)
-                self.assertExitCode(program, 1)
-                self.end(program)
+    def test_alt_f4_on_the_dialog_ends_the_program_with_code_1(self):
+        # The window manager's close by the keyboard; the table has the other ways.
+        program, window, dialog = self.open_dialog("throw:6", button=2)
+        dialog.key("alt+F4")
+        self.assertExitCode(program, 1)
 
 
 def _below(first_line, lines):

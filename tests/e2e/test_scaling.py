@@ -8,7 +8,6 @@ import subprocess
 import unittest
 
 from tests.harness import layout, pictures, wait
-from tests.harness.app import nearest
 from tests.harness.case import EndToEndCase
 from tests.harness.config import Config
 from tests.harness.scaling import (caption_ink, caption_margin_failures, darkness, minus_strokes,
@@ -79,11 +78,11 @@ class ScalingChecks:
             with self.subTest(factor=factor):
                 program, window = self.start_at(factor)
                 client = window.client()
-                self.assertEqual((client.width, client.height),
-                                 tuple(nearest(v * factor) for v in layout.CLIENT_SIZE))
+                places = layout.AT_SCALE[factor]
+                self.assertEqual((client.width, client.height), places.client_size)
                 corner = self.x.outer_rect(window.id)
-                for got, want in zip((corner.left, corner.top), layout.OUTER_TOP_LEFT):
-                    self.assertLessEqual(abs(got - want * factor), 1, "the frame's corner")
+                for got, want in zip((corner.left, corner.top), places.outer_top_left):
+                    self.assertLessEqual(abs(got - want), 1, "the frame's corner")
                 shot = window.shot()
                 background = window.background_of(shot)
                 for name, rect in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2)):
@@ -186,7 +185,7 @@ class XftDpiTest(ScalingChecks, EndToEndCase):
     the root window's resources when it starts."""
 
     def start_at(self, factor):
-        self.set_resources(f"Xft.dpi:\t{nearest(96 * factor)}\n")
+        self.set_resources(f"Xft.dpi:\t{round(96 * factor)}\n")
         self.addCleanup(self.set_resources, None)
         return self.start(scale=factor)
 

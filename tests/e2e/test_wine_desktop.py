@@ -87,7 +87,7 @@ class WineDesktopTest(EndToEndCase):
         # window's icon at the left end of the title bar instead, then its Minimise.
         client, outer = self.client(), self.x.client_rect(self.window)
         self.x.click(client.left + 9, (outer.top + client.top) // 2)
-        self.settle()
+        self.settle(self.window)
         self.keys("n")
 
     def restore_from_taskbar(self):
@@ -109,7 +109,7 @@ class WineDesktopTest(EndToEndCase):
                 self.wait_picture(pictures[first])
                 self.click(buttons[second])
                 self.wait_picture(pictures[second])
-                self.settle()
+                self.settle(self.window)
                 looks = self.buttons()
                 self.minimise()
                 wait.until(lambda: not self.on_screen(), self.profile.action_timeout,
@@ -120,7 +120,7 @@ class WineDesktopTest(EndToEndCase):
                 wait.until(lambda: self.buttons() == looks, self.profile.action_timeout,
                            f"button {second} to be drawn with the focus again")
                 self.keys("Return")
-                self.settle()
+                self.settle(self.window)
                 self.assertEqual(pictures[second].failures(self.image()), [],
                                  f"Enter after restoring should press button {second}")
 

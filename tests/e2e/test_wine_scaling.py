@@ -12,7 +12,7 @@ import unittest
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
-from tests.harness import layout, scaling, wait
+from tests.harness import scaling, wait
 from tests.harness.app import wait_for_main_window
 from tests.harness.case import EndToEndCase
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
@@ -113,9 +113,9 @@ class WineScalingCase(EndToEndCase):
     def test_window_and_controls_at_the_scaled_geometry(self):
         _, window = self.start_scaled(self.command, self.scale)
         client = window.client()
-        self.assertEqual((client.width, client.height), self.scale.point(layout.CLIENT_SIZE))
+        self.assertEqual((client.width, client.height), self.scale.places.client_size)
         # Windows shows the window of a program without DPI awareness at its place scaled too.
-        left, top = self.scale.point(layout.OUTER_TOP_LEFT)
+        left, top = self.scale.places.outer_top_left
         frame_left, frame_top = WINE_FRAME[self.dpi]
         self.assertEqual((client.left, client.top), (left + frame_left, top + frame_top))
         shot = window.shot()
@@ -124,7 +124,7 @@ class WineScalingCase(EndToEndCase):
         buttons = [window.button(1), window.button(2)]
         for button in buttons:
             with self.subTest(button=button):
-                self.assertEqual(shot.bbox(button.grown(self.scale.px(6)), differs), button)
+                self.assertEqual(shot.bbox(button.grown(self.scale.margin(6)), differs), button)
         outside = [(x, y) for y in range(0, shot.height, 2) for x in range(0, shot.width, 2)
                    if differs(shot.pixel(x, y)) and not any(_inside(x, y, b) for b in buttons)]
         self.assertEqual(outside[:5], [], "pixels off the background outside the buttons")
@@ -151,7 +151,7 @@ class WineScalingCase(EndToEndCase):
     def test_pictures_shown_scaled(self):
         _, references = self.references()
         _, window = self.start_scaled(self.command, self.scale)
-        image = self.scale.rect(layout.IMAGE)
+        image = self.scale.places.image
         for number, picture in ((1, MATHEMATICAL), (2, COMPUTER)):
             with self.subTest(picture=picture.name):
                 reference = references[picture.name]
@@ -180,7 +180,7 @@ class WineScalingCase(EndToEndCase):
         one (a Reference)."""
         scale, f = self.scale, self.scale.factor
         one = reference.image
-        if (shown.width, shown.height) != (scale.px(one.width), scale.px(one.height)):
+        if (shown.width, shown.height) != (scale.places.image.width, scale.places.image.height):
             return [f"shown {shown.width} x {shown.height}"]
         wrong = []
         if scale.whole:
@@ -226,7 +226,7 @@ class Reference:
 def caption_inset(scale):
     """How far inside a button its caption is looked for: past its border and the focused
     button's dotted frame."""
-    return max(6, scale.px(4))
+    return max(6, scale.margin(4))
 
 
 def axis_width(shown, scale, along, span):

@@ -1,14 +1,7 @@
 """The program's main window as the tests see it: controls, pictures and input in client terms."""
 
-import math
-
 from . import layout, wait
 from .screen import Rect
-
-
-def nearest(value):
-    """The whole number nearest to value, halves rounded up as Qt rounds them."""
-    return math.floor(value + 0.5)
 
 
 def wait_for_main_window(x, profile, program, timeout=None, scale=1, window_type=None):
@@ -45,13 +38,8 @@ class MainWindow:
         self.scale = scale
 
     def scaled(self, rect):
-        """Where a rectangle of the form's pixels lies in the client area at the window's scale:
-        the device pixels that more than half cover it."""
-        if self.scale == 1:
-            return rect
-        left, top = nearest(rect.left * self.scale), nearest(rect.top * self.scale)
-        return Rect(left, top, nearest((rect.left + rect.width) * self.scale) - left,
-                    nearest((rect.top + rect.height) * self.scale) - top)
+        """Where a control at rect in the form lies in the client area at the window's scale."""
+        return layout.AT_SCALE[self.scale].of(rect)
 
     def client(self):
         """The client area on the screen."""

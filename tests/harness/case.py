@@ -2,7 +2,6 @@
 test, and screenshots of whatever went wrong."""
 
 import re
-import time
 import unittest
 
 from . import layout, wait
@@ -102,6 +101,7 @@ class EndToEndCase(unittest.TestCase):
                for test, _ in result.failures + result.errors):
             self.keep_screen(suffix=".failed")
 
-    def settle(self):
-        """Lets input that should change nothing be handled before looking."""
-        time.sleep(self.profile.settle_time)
+    def settle(self, window):
+        """Returns once the program of window (an X window id) has handled and painted the input
+        sent before, which should change nothing, before looking."""
+        self.x.round_trip(window, self.profile.round_trips)

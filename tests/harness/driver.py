@@ -81,6 +81,11 @@ class Session:
         pointer there (a button's hover look) where it can lose a click that comes sooner."""
         raise NotImplementedError
 
+    def click_at(self, x, y):
+        """A left click at (x, y) of the client area, wherever that is; returns once the program
+        has handled it (a round trip)."""
+        raise NotImplementedError
+
     def focused(self):
         """"Button1" or "Button2": the button drawn with the focus, as the screen shows it."""
         raise NotImplementedError

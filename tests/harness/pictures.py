@@ -81,3 +81,13 @@ COMPUTER = Picture(
         Rect(10, 150, 25, 14),  # "150"
     ),
 )
+
+# What the fault-making program leaves of the mathematical picture under the plan throw:6, which
+# fails at the tick x = 50: the clearing, both axes, the tick at x = 0 and "-150".
+UP_TO_THE_SECOND_TICK = Picture(
+    name="mathematical one up to its second tick",
+    red=((25, 100), (275, 100), (150, 25), (150, 175), (0, 96), (1, 96)),
+    white=((49, 96), (50, 96), (51, 96), (146, 50), (154, 50), (0, 0), (299, 199)),
+    ink=(Rect(0, 105, 30, 15),),
+    blank=(Rect(50, 105, 30, 15), Rect(155, 35, 20, 13)),  # no "-100", no "50"
+)

@@ -19,8 +19,10 @@ class Profile:
     startup_timeout: float
     # Seconds any single reaction to input may take before a wait gives up.
     action_timeout: float
-    # Seconds to let input settle when checking that it changed nothing.
-    settle_time: float
+    # Pings answered in a row (xwin.X.round_trip) before input is taken as handled and painted:
+    # Qt paints in the pass of its event loop after the one that handled the input; Windows'
+    # queue gives WM_PAINT only once the input's messages are handled, a pass later still.
+    round_trips: int
     # Variables to drop from and set in the program's environment.
     drop_env: tuple = ()
     set_env: dict = field(default_factory=dict)
@@ -93,7 +95,7 @@ LINUX = Profile(
     name="linux",
     startup_timeout=20.0,
     action_timeout=10.0,
-    settle_time=0.4,
+    round_trips=2,
     # The private X display is the only one the program may see, and no desktop's theme may
     # change its looks (a GNOME theme would also put Cancel left of OK).
     drop_env=("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "XDG_CURRENT_DESKTOP",
@@ -106,7 +108,7 @@ WINE = Profile(
     name="wine",
     startup_timeout=120.0,
     action_timeout=20.0,
-    settle_time=1.0,
+    round_trips=3,
     drop_env=("WAYLAND_DISPLAY", "XAUTHORITY"),
     set_env={"WINEDEBUG": "-all"},
     # Wine's message box, unlike Windows', copies nothing on Ctrl+C.

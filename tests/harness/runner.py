@@ -1,4 +1,4 @@
-"""Runs test modules of one folder of tests/ by their short names (test_mouse.MouseTest),
+"""Runs test modules of one folder of tests/ by their short names (test_resize.ResizeTest),
 or all of that folder's test_*.py when none is named."""
 
 import unittest

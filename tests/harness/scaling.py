@@ -32,19 +32,14 @@ class Scale:
         """The factor when it is a whole number, else None."""
         return self.dpi // DESIGN_DPI if self.dpi % DESIGN_DPI == 0 else None
 
-    def px(self, value):
-        """A design value scaled and rounded to the nearest pixel, halves up (as Windows' MulDiv
-        rounds a positive value)."""
-        return (value * self.dpi + DESIGN_DPI // 2) // DESIGN_DPI
+    @property
+    def places(self):
+        """Where the window and its controls must be at this scale (layout.AT_SCALE)."""
+        return layout.AT_SCALE[self.factor]
 
-    def point(self, point):
-        return tuple(self.px(v) for v in point)
-
-    def rect(self, rect):
-        """Both edges scaled, so that rectangles that meet in the design still meet."""
-        left, top = self.px(rect.left), self.px(rect.top)
-        return Rect(left, top, self.px(rect.left + rect.width) - left,
-                    self.px(rect.top + rect.height) - top)
+    def margin(self, value):
+        """A design distance to look past, in whole device pixels at the least."""
+        return math.ceil(value * self.factor)
 
     def covering(self, rect):
         """The pixels a design rectangle covers, wholly or in part, once scaled exactly."""
@@ -65,10 +60,11 @@ class ScaledMainWindow(MainWindow):
         return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"design_scale": scale})
 
     def image_of(self, client_shot):
-        return client_shot.sub(self.design_scale.rect(layout.IMAGE))
+        return client_shot.sub(self.design_scale.places.image)
 
     def button(self, number):
-        return self.design_scale.rect(layout.BUTTON1 if number == 1 else layout.BUTTON2)
+        places = self.design_scale.places
+        return places.button1 if number == 1 else places.button2
 
     def press(self, button):
         self.click_middle(self.button(button))

@@ -4,7 +4,7 @@ way by every platform's driver (driver.py). A platform skips a row only with its
 from dataclasses import dataclass, field
 
 from . import layout
-from .pictures import COMPUTER, MATHEMATICAL
+from .pictures import COMPUTER, MATHEMATICAL, UP_TO_THE_SECOND_TICK
 
 # What Enter or Space draws with each button focused.
 DRAWS = {"Button1": MATHEMATICAL, "Button2": COMPUTER}
@@ -134,10 +134,27 @@ SCENARIOS = (
                  (Key("Enter"), DialogShown(), Key("Enter"), Running(),
                   Key("Tab"), Key("Enter"), Shows(COMPUTER)),
                  faults="throw:6"),
+        Scenario("the error dialog: OK leaves the picture as drawn up to the fault",
+                 (Click("Button1"), DialogShown(), Answer("OK"), Shows(UP_TO_THE_SECOND_TICK),
+                  Click("Button2"), Shows(COMPUTER), Click("Button1"), Shows(MATHEMATICAL)),
+                 faults="throw:6"),
+        Scenario("the error dialog: after OK the pressed button is drawn with the focus",
+                 (Click("Button1"), DialogShown(), Answer("OK"), Running(), Focus("Button1")),
+                 faults="throw:6",
+                 skip={"wine": "a known defect: after the message box the Windows build draws "
+                               "neither button with the focus (the keys still reach Button1)"}),
+        Scenario("the error dialog: Space answers OK",
+                 (Click("Button1"), DialogShown(), Key("Space"), Running(),
+                  Shows(UP_TO_THE_SECOND_TICK), Key("Enter"), Shows(MATHEMATICAL)),
+                 faults="throw:6"),
     ]
     + [Scenario(f"the error dialog: {how} ends the program with code 1",
                 (Click("Button2"), DialogShown(), Answer(how), Ends(1)), faults="throw:6")
        for how in ("Cancel", "Escape", "close")]
+    + [Scenario(f"the error dialog: Tab to Cancel, then {key}, ends the program with code 1",
+                (Click("Button2"), DialogShown(), Key("Tab"), Key(key), Ends(1)),
+                faults="throw:6")
+       for key in ("Space", "Enter")]
     + [
         Scenario("a second error while the dialog is open ends the program at once",
                  (Click("Button1"), Ends(1)), faults="twice:6"),

@@ -5,6 +5,7 @@ import shutil
 import subprocess
 
 from . import screen, wait
+from .xping import Pinger
 from .screen import Rect
 
 
@@ -12,6 +13,7 @@ class X:
     def __init__(self, env, timeout):
         self.env = env
         self.timeout = timeout
+        self._pinger = None
 
     def _run(self, *args, check=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True)
@@ -120,6 +122,20 @@ class X:
                      str(start[1] + (end[1] - start[1]) * i // steps), "sleep", "0.03"]
         args += ["mouseup", "1"]
         self._run(*args)
+
+    # Round trips
+
+    def round_trip(self, window, passes, gone=lambda: False):
+        """Pings the program of window passes times, each ping once the last was answered, so
+        that the input sent before has been handled and painted: a program answers a ping as
+        its event loop reads it, maybe with input read just before and not yet handled, and
+        each further answer comes a pass of its loop later. Returns early once the window is
+        gone or gone() says the program ended."""
+        if self._pinger is None:
+            self._pinger = Pinger(self.env["DISPLAY"])
+        for _ in range(passes):
+            if not self._pinger.ping(window, self.timeout, gone):
+                return
 
     # Pictures and the clipboard
 

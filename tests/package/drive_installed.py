@@ -19,7 +19,7 @@ from pathlib import Path
 from tests.harness.app import wait_for_main_window
 from tests.harness.config import Config
 from tests.harness.display import VirtualDisplay
-from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.presses import press_each
 from tests.harness.program import RunningProgram
 from tests.harness.screen import Rect
 from tests.harness.xwin import X
@@ -27,7 +27,8 @@ from tests.scenarios.test_scenarios import ScenarioTest
 
 # What a user of the package does with it: the window's place, the mouse, and the table of
 # scenarios but for its rows of the error dialog, which need the test-only program.
-TESTS = ["tests.e2e.test_geometry", "tests.e2e.test_mouse", "tests.scenarios.test_scenarios"]
+TESTS = ["tests.e2e.test_desktop_frame", "tests.scenarios.test_window",
+         "tests.scenarios.test_scenarios"]
 # With --first-use, for files already driven through the whole table from another package (the
 # MSI installs the ZIP's, byte for byte): the rows a first use goes through, from another place.
 FIRST_USE_ROWS = (
@@ -40,7 +41,6 @@ FIRST_USE_ROWS = (
 )
 # The scenarios' driver of each platform.
 DRIVERS = {"linux": "x11", "wine": "wine"}
-SCREENSHOTS = ((1, MATHEMATICAL, "mathematical.png"), (2, COMPUTER, "computer.png"))
 
 
 def first_use(suite):
@@ -82,12 +82,13 @@ def save_screenshots(config, folder):
         program = RunningProgram(config.program, env)
         try:
             window = wait_for_main_window(x, config.profile, program)
-            for button, picture, name in SCREENSHOTS:
-                window.press(button)
-                window.wait_picture(picture)
+
+            def save(button, picture, _):
                 outer = x.outer_rect(window.id).intersect(Rect(0, 0, *VirtualDisplay.SIZE))
-                x.screenshot().sub(outer).save_png(folder / name)
-                print(f"the window with the {picture.name} picture: {folder / name}")
+                path = folder / f"{picture.name}.png"
+                x.screenshot().sub(outer).save_png(path)
+                print(f"the window with the {picture.name} picture: {path}")
+            press_each(window.press, window.wait_picture, save)
         finally:
             program.stop()
 

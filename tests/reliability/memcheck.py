@@ -17,7 +17,7 @@ from pathlib import Path
 
 from .session import Session
 from tests.harness import profile as profiles
-from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.presses import press_each
 
 SUPPRESSIONS = Path(__file__).resolve().parents[1] / "sanitizers" / "valgrind.supp"
 ERROR_EXIT = 99
@@ -29,6 +29,16 @@ def valgrind_command(program, log):
             f"--error-exitcode={ERROR_EXIT}", "--num-callers=40",
             # D-Bus may fork a helper; only the program itself is under test.
             "--child-silent-after-fork=yes", *program]
+
+
+def run(session, command, log):
+    program, window = session.start(command)
+    try:
+        press_each(window.press, window.wait_picture)
+        window.key("alt+F4")
+        return program.wait_exit(session.profile.action_timeout)
+    finally:
+        program.stop()
 
 
 def figures(log_text):
@@ -46,23 +56,11 @@ def figures(log_text):
     }
 
 
-def run(session, command, log):
-    program, window = session.start(command)
-    try:
-        for button, picture in ((1, MATHEMATICAL), (2, COMPUTER)):
-            window.press(button)
-            window.wait_picture(picture)
-        window.key("alt+F4")
-        return program.wait_exit(session.profile.action_timeout)
-    finally:
-        program.stop()
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="command that starts the program")
     parser.add_argument("--log", required=True, help="where valgrind writes its report")
+    parser.add_argument("--program", required=True, help="command that starts the program")
     args = parser.parse_args()
     # Everything takes many times longer under valgrind.
     profile = dataclasses.replace(profiles.LINUX, startup_timeout=240.0, action_timeout=120.0)

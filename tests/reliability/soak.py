@@ -132,7 +132,7 @@ class Soak:
 
     def stable_shot(self):
         first = self.window.shot()
-        time.sleep(self.session.profile.settle_time)
+        self.x.round_trip(self.window.id, self.session.profile.round_trips)
         second = self.window.shot()
         return second.data == first.data and second
 

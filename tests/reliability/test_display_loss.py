@@ -65,9 +65,11 @@ class DisplayLossTest(unittest.TestCase):
         lose(window)
         code = program.wait_exit(self.profile.action_timeout)
         stderr = program.stderr()
-        self.assertGreater(code, 0, f"killed by a signal; stderr: {stderr!r}")
-        self.assertNotIn(code, (128 + signal.SIGABRT, 128 + signal.SIGSEGV), stderr)
-        self.assertIn(MESSAGE, stderr)
+        # A process ended by a signal (an abort, a crash) has the signal's number, negated.
+        ending = (f"killed by {signal.Signals(-code).name}" if code < 0 else f"exit code {code}")
+        self.assertEqual(code, 1, f"{ending}; stderr: {stderr!r}")
+        title = self.profile.title_of(program.command)
+        self.assertIn(f"{title}: {MESSAGE}", stderr.splitlines(), stderr)
         self.assertNotIn("Sanitizer", stderr)
 
     def test_killed_server_while_idle(self):

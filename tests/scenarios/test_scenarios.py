@@ -4,19 +4,13 @@ that COORDINATES_PLATFORM names."""
 import re
 import unittest
 
-from tests.harness import drivers
+from tests.harness.drivers import DriverCase
 from tests.harness.play import play
 from tests.harness.scenarios import SCENARIOS
 
 
-class ScenarioTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = drivers.from_environment()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.close()
+class ScenarioTest(DriverCase):
+    pass
 
 
 def _test_of(scenario):

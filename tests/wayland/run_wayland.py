@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the Wayland end-to-end tests on the programs of one build tree (scripts/test.sh's stage):
-the table of user scenarios (tests/scenarios) and the Wayland-only tests (tests/wayland)."""
+the checks every platform shares (tests/scenarios: the table of user scenarios and the window's
+own) and the Wayland-only tests (tests/wayland)."""
 
 import argparse
 import os
@@ -8,7 +9,8 @@ import sys
 
 from tests.harness.runner import run_tests
 
-SCENARIOS = "test_scenarios"
+# The modules of tests/scenarios.
+SHARED = ("test_scenarios", "test_window")
 
 
 def main():
@@ -33,7 +35,7 @@ def main():
         os.environ[variable] = path
     os.environ["COORDINATES_WAYLAND_ARTIFACTS"] = args.artifacts or os.path.join(build, "wayland")
     os.environ["COORDINATES_PLATFORM"] = "wayland"
-    scenarios = [t for t in args.tests if t.split(".")[0] == SCENARIOS]
+    scenarios = [t for t in args.tests if t.split(".")[0] in SHARED]
     wayland = [t for t in args.tests if t not in scenarios]
     codes = []
     if scenarios or not args.tests:

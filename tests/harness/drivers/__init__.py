@@ -3,6 +3,7 @@ imported only when asked for: the browser's needs Selenium, the others do not.""
 
 import importlib
 import os
+import unittest
 
 MODULES = {"x11": "x11", "wine": "x11", "wayland": "wayland", "web": "browser"}
 
@@ -14,3 +15,15 @@ def from_environment():
         raise SystemExit(f"COORDINATES_PLATFORM is {name!r}, not one of {', '.join(MODULES)}")
     module = importlib.import_module(f"{__name__}.{MODULES[name]}")
     return module.from_environment(name)
+
+
+class DriverCase(unittest.TestCase):
+    """Tests through the driver that COORDINATES_PLATFORM names, up for the class's life."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = from_environment()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.close()

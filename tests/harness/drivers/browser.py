@@ -134,6 +134,10 @@ class BrowserSession(Session):
         press.pointer_action.pointer_down().pointer_up()
         press.perform()
 
+    def click_at(self, x, y):
+        self._click_at(x, y, ".coordinates-window")
+        self.settle()
+
     def focused(self):
         """The button drawn with the default button's frame, when the page's focus is on it too;
         else what each says."""

@@ -15,9 +15,6 @@ from ..wayland.inputs import Inputs
 from ..wayland.window import Dialog, MainWindow, views
 
 STARTUP_TIMEOUT = 30  # sway, Qt and the first paint on a busy machine
-# The time input that must change nothing gets to change something where the window cannot show
-# a round trip.
-SETTLE = 0.5
 # The table's key names as our virtual keyboard's, with the modifiers held meanwhile.
 KEYS = {"Tab": ("Tab", ()), "Shift+Tab": ("Tab", ("shift",)), "Left": ("Left", ()),
         "Right": ("Right", ()), "Up": ("Up", ()), "Down": ("Down", ()),
@@ -92,11 +89,21 @@ class WaylandSession(ProgramSession):
     def settle(self):
         """A round trip to the program: Qt handles input in the order it came, so once a button
         shows the pointer over it, every key and click before has had its effect, painted in the
-        same pass. Where the window cannot show it (ended, behind the dialog), a while instead."""
-        if self.running() and not self._dialog() and self.window.active():
-            self.window.leave(self.inputs, self.window.point_at(self.inputs, layout.BUTTON2))
-        else:
-            time.sleep(SETTLE)
+        same pass. The button is Button2, or the error dialog's focused one while it is up; a
+        program that has ended has nothing left to handle."""
+        def shows_one():
+            if not self.running():
+                return ["ended"]
+            dialog = self._dialog()
+            if dialog:
+                frame = dialog.framed(dialog.shot())
+                return frame and dialog.compositor_focused() and [dialog, frame]
+            return self.window.active() and [self.window, layout.BUTTON2]
+        found = until(shows_one, self.action_timeout,
+                      "a window of the program to take the pointer for a round trip")
+        if found != ["ended"]:
+            window, button = found
+            window.leave(self.inputs, window.point_at(self.inputs, button))
 
     # Its window
 
@@ -150,6 +157,15 @@ class WaylandSession(ProgramSession):
         if not button:
             # Nothing there shows the click; a round trip shows it handled before any check.
             self.settle()
+
+    def click_at(self, x, y):
+        until(self.window.active, self.action_timeout,
+              f"the window to take the pointer for a click at ({x}, {y})")
+        # Into the window first, shown on a button, so that Qt has the pointer entered before
+        # the click, and then to the spot.
+        self.window.point_at(self.inputs, layout.BUTTON2)
+        self.window.click(self.inputs, Rect(x, y, 1, 1), hover=False)
+        self.settle()
 
     def close_window(self):
         self.window.close()

@@ -96,9 +96,9 @@ class X11Session(driver.ProgramSession):
         self.x.move_pointer(0, 0)
 
     def settle(self):
-        # XTEST input reaches the program in order, but nothing tells when the program is done
-        # with it: a pause as long as the profile gives a reaction.
-        time.sleep(self.profile.settle_time)
+        # XTEST input reaches the program in order, before any ping sent after it.
+        self.x.round_trip(self.window.id, self.profile.round_trips,
+                          gone=lambda: not self.running())
 
     # Its window
 
@@ -128,6 +128,10 @@ class X11Session(driver.ProgramSession):
         # The pointer's move and the click reach the program in the order XTEST sends them, so
         # the click needs no wait for a hover look.
         self.window.click_middle(CONTROLS[control])
+
+    def click_at(self, x, y):
+        self.window.click(x, y)
+        self.settle()
 
     def focused(self):
         shot = self.shot()

@@ -118,4 +118,4 @@ def _steady(look, what):
         steady = now == last[0]
         last[0] = now
         return steady and (now,)
-    return until(same, ACTION_TIMEOUT, what, interval=0.1)[0]
+    return until(same, ACTION_TIMEOUT, what, interval=0.05)[0]

@@ -152,7 +152,9 @@ class ImageAccessibilityTest(PageCase):
         page.click("Button1")
         page.wait_dialog()
         page.painted()
-        page.driver.execute_async_script("setTimeout(arguments[arguments.length - 1], 100);")
+        # A round trip behind the task that would describe the images: a timer runs after the
+        # timers set before it with no longer a delay.
+        page.driver.execute_async_script("setTimeout(arguments[arguments.length - 1], 0);")
         self.assertEqual(page.script("return window.enteredWhileSuspended"), [])
         # The modal dialog hides the window from the tree; the text waits on the canvas for it.
         self.assertEqual(image_attributes(page), drawn)

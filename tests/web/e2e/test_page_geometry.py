@@ -1,4 +1,6 @@
-"""The page is the window: caption, client area, controls where the form puts them."""
+"""The page is the window: its title, the elements of the window and its controls where the form
+puts them, with the form's captions, and the picture at two device pixels a pixel. What the
+screen shows of the controls and the picture is the shared tests' (tests/scenarios)."""
 import unittest
 
 from tests.harness import layout
@@ -8,10 +10,13 @@ from tests.harness.web.page import CLIENT
 BUTTON_FACE = (240, 240, 240)
 
 
-class GeometryTest(PageCase):
+class PageGeometryTest(PageCase):
     def test_the_controls_stand_where_the_form_puts_them_with_its_captions(self):
         page = self.open()
         self.assertEqual(page.script("return document.title"), layout.CAPTION)
+        page.painted()
+        # The window's background is a button face's, as on the desktops.
+        self.assertEqual(page.shot().pixel(*layout.BACKGROUND_SPOT), BUTTON_FACE)
         self.assertEqual(page.rect_of(".coordinates-window"), CLIENT)
         self.assertEqual(page.rect_of(".coordinates-image"), layout.IMAGE)
         self.assertEqual(page.script(
@@ -25,20 +30,6 @@ class GeometryTest(PageCase):
                                  getattr(layout, name.upper()))
                 self.assertEqual(page.caption(name), caption)
                 self.assertEqual(page.button(name).tag_name, "button")
-
-    def test_before_the_first_press_the_drawing_area_shows_the_window_background(self):
-        page = self.open()
-        page.painted()
-        shot = page.shot()
-        self.assertEqual(shot.pixel(*layout.BACKGROUND_SPOT), BUTTON_FACE)
-        self.assertEqual(shot.pixel(CLIENT.right, CLIENT.bottom), BUTTON_FACE)
-        image = page.image_shot(shot)
-        self.assertTrue(image.all_pixels(layout.IMAGE.moved(-48, -31),
-                                         lambda c: c == BUTTON_FACE), "the drawing area is not bare")
-        # The buttons are drawn where the form puts them, and nowhere else.
-        for button in (layout.BUTTON1, layout.BUTTON2):
-            with self.subTest(button=button):
-                self.assertEqual(shot.bbox(button.grown(6), lambda c: c != BUTTON_FACE), button)
 
 
 class HighDensityScreenTest(PageCase):
