@@ -31,7 +31,7 @@ class Family:
         if not absent:
             return None
         return (f"the test fonts {self.name} need {absent[0]}: install {self.package} "
-                f"(scripts/install-deps.sh linux)")
+                f"(scripts/install-deps.sh linux, windows or web)")
 
 
 _DIR = "/usr/share/fonts/truetype"
