@@ -4,6 +4,8 @@ file of the tests' own (tests/fonts/FAMILY.conf) through FONTCONFIG_FILE.
 COORDINATES_TEST_FONTS picks the family: dejavu (the default: what the pixel checks were made
 with, from fonts-dejavu-core), noto or liberation (the families desktops bring, for the checks
 that need no exact pixels). No font the machine has besides, and none of its /etc/fonts, counts.
+Under Wine, which records in its prefix every font it has seen, the Windows faces the program asks
+for are also that family by name (COORDINATES_WINE_FONT, read by scripts/wine-run.sh).
 """
 
 import os
@@ -11,6 +13,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 SETTING = "COORDINATES_TEST_FONTS"
+WINE_FONT = "COORDINATES_WINE_FONT"
 CONFIGS = Path(__file__).resolve().parents[1] / "fonts"
 
 
@@ -70,6 +73,8 @@ def environment(env):
         raise FontsMissing(missing)
     pinned = {k: v for k, v in env.items() if k not in ("FONTCONFIG_PATH", "FONTCONFIG_SYSROOT")}
     pinned["FONTCONFIG_FILE"] = str(family.config)
+    # Under Wine: the family by name for the faces Windows programs ask for (scripts/wine-run.sh).
+    pinned[WINE_FONT] = family.family
     return pinned
 
 
