@@ -23,7 +23,9 @@ stages=("$@")
 asan() {
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"
-  ctest --preset asan -j "$jobs"
+  # Without the re-runs of the font-free checks in other fonts (label fonts), which the Linux
+  # stage runs: the sanitized build goes through every test once, in the tests' default font.
+  ctest --preset asan -j "$jobs" -LE fonts
 }
 
 fuzz() {

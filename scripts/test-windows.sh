@@ -14,6 +14,11 @@ if [[ -z "${DISPLAY:-}" ]]; then
     "$0" "$@"
 fi
 
+# The tests' own fonts (tests/fonts, tests/harness/fonts.py) for the prefix's own processes too:
+# the Wine server, the desktop, the prefix's first boot; and that family by name for the faces
+# Windows programs ask for (scripts/wine-run.sh), in the prefix the other prefixes copy.
+export FONTCONFIG_FILE="$root/tests/fonts/dejavu.conf" COORDINATES_WINE_FONT="DejaVu Sans"
+unset FONTCONFIG_PATH
 wine_run() { "$root/scripts/wine-run.sh" "$prefix" "$@" </dev/null >/dev/null 2>&1; }
 cleanup() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT

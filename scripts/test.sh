@@ -4,6 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
+# Every program of every stage renders with the tests' own fonts, whatever the machine has
+# (docs/TESTING.md, Fonts); the entries of the font-free checks pick their family themselves.
+export FONTCONFIG_FILE="$root/tests/fonts/dejavu.conf"
+unset FONTCONFIG_PATH
 
 stage() { printf '\n=== %s (%d s since the start)\n' "$*" "$SECONDS"; }
 

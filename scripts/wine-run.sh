@@ -51,6 +51,34 @@ if [ ! -f "$prefix/.booted" ]; then
     exit "$status"
   }
 fi
+# The tests name the one font family their programs render with (tests/harness/fonts.py): the
+# faces the program and its message boxes ask for (Wine's message font is Tahoma, which Debian's
+# Wine does not bring) are that family in the prefix, by name, whatever else Wine finds. Once a
+# prefix and family: the prefix keeps the family's name in .font.
+family=${COORDINATES_WINE_FONT:-}
+if [ -n "$family" ] && [ "$(cat "$prefix/.font" 2>/dev/null)" != "$family" ]; then
+  flock -w 300 -E 75 "$prefix.lock" sh -c '
+    [ "$(cat "$WINEPREFIX/.font" 2>/dev/null)" = "$2" ] && exit 0
+    {
+      printf "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"
+      for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+        printf "\"%s\"=\"%s\"\r\n" "$face" "$2"
+      done
+    } >"$WINEPREFIX/.font.reg"
+    if ! timeout 300 setarch "$(uname -m)" -R "$1" regedit /S "Z:$WINEPREFIX/.font.reg" \
+      >/dev/null 2>&1; then
+      echo "wine-run.sh: regedit did not set the font $2 in $WINEPREFIX within 300 s" >&2
+      exit 1
+    fi
+    rm -f "$WINEPREFIX/.font.reg"
+    # A new file, not one hard-linked to the template'"'"'s.
+    printf %s "$2" >"$WINEPREFIX/.font.new" && mv -f "$WINEPREFIX/.font.new" "$WINEPREFIX/.font"
+  ' sh "$loader" "$family" || {
+    status=$?
+    [ "$status" -eq 75 ] && echo "wine-run.sh: another run kept $prefix.lock for 300 s" >&2
+    exit "$status"
+  }
+fi
 # Debian's loader comes without Wine's preloader, which takes the fixed addresses Wine needs
 # before anything else can. With the address space laid out at random, something now and then
 # sits there first ("failed to map the shared user data") and the program never starts: about

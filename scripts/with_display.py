@@ -9,6 +9,7 @@ not ready in time). The Python API behind it is tests/harness/display.py: Virtua
 """
 
 import argparse
+import os
 import signal
 import subprocess
 import sys
@@ -34,10 +35,23 @@ def main():
 
     # Ended by a signal, take the command and the display down on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    if args.log_dir:
+        # A build folder not made yet (build/windows before its first build) is made here.
+        try:
+            os.makedirs(args.log_dir, exist_ok=True)
+        except OSError as error:
+            print(f"with-display: cannot make the log folder {args.log_dir}: {error.strerror}",
+                  file=sys.stderr)
+            return DISPLAY_FAILED
     try:
         with VirtualDisplay(args.log_dir, depth=args.depth,
                             window_manager=not args.no_window_manager) as display:
-            process = subprocess.Popen(command, env=display.full_env())
+            try:
+                process = subprocess.Popen(command, env=display.full_env())
+            except FileNotFoundError as error:
+                print(f"with-display: cannot run {command[0]}: {error.strerror}",
+                      file=sys.stderr)
+                return 127
             try:
                 code = process.wait()
                 # Ended by a signal: the shell's way of saying which.
@@ -53,9 +67,6 @@ def main():
     except DisplayError as error:
         print(f"with-display: {error}", file=sys.stderr)
         return DISPLAY_FAILED
-    except FileNotFoundError as error:
-        print(f"with-display: cannot run {command[0]}: {error.strerror}", file=sys.stderr)
-        return 127
 
 
 if __name__ == "__main__":

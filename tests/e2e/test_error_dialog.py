@@ -30,7 +30,9 @@ class DialogCase(EndToEndCase):
         if copied:
             copied = copied.replace("\r\n", "\n").replace("\r", "\n")
             self.assertIn(f"{message}\n\n{FIXED_LINES}", copied)
-        lines = dialog.text_lines()
+        shot = dialog.shot()
+        self.keep_screen(shot, suffix=".dialog")
+        lines = dialog.text_lines(shot)
         self.assertEqual(len(lines), 3, f"text lines: {lines}")
         first, second, third = (line.top for line in lines)
         # Two line breaks after the message: its next line is two line heights down.

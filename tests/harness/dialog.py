@@ -74,17 +74,30 @@ class ErrorDialog:
         return _with_tails_joined(lines)
 
 
+# A line of the dialog's text has at least this many rows of ink in any font at the message
+# font's size; anything lower is a sliver of smoothing or a speck.
+MIN_LINE_HEIGHT = 3
+# How far a sliver's first row may be from a line's last (or its last from the line's first) for
+# it to belong to the line: the tail of a descender below it, an accent above it.
+SLIVER_GAP = 2
+
+
 def _with_tails_joined(lines):
-    """Lines with a sliver of ink right below a line (the tail of a descender whose joint the
-    font smooths lighter than dark) joined to that line."""
+    """Lines of at least MIN_LINE_HEIGHT rows of ink, each with the slivers of ink lower than
+    that within SLIVER_GAP rows below (the tail of a descender whose joint the font smooths
+    lighter than dark) or above (an accent) joined to it; other slivers (a speck) dropped."""
+    text = [line for line in lines if line.height >= MIN_LINE_HEIGHT]
     joined = []
-    for line in lines:
-        if joined and line.height <= 2 and line.top - joined[-1].bottom <= 2:
-            last = joined[-1]
-            left, right = min(last.left, line.left), max(last.right, line.right)
-            joined[-1] = Rect(left, last.top, right - left + 1, line.bottom - last.top + 1)
-        else:
-            joined.append(line)
+    for line in text:
+        for sliver in lines:
+            if sliver.height >= MIN_LINE_HEIGHT:
+                continue
+            if (0 < sliver.top - line.bottom <= SLIVER_GAP
+                    or 0 < line.top - sliver.bottom <= SLIVER_GAP):
+                left, right = min(line.left, sliver.left), max(line.right, sliver.right)
+                top, bottom = min(line.top, sliver.top), max(line.bottom, sliver.bottom)
+                line = Rect(left, top, right - left + 1, bottom - top + 1)
+        joined.append(line)
     return joined
 
 

@@ -11,6 +11,8 @@ import subprocess
 from dataclasses import dataclass, field
 from pathlib import PurePosixPath, PureWindowsPath
 
+from . import fonts
+
 
 @dataclass(frozen=True)
 class Profile:
@@ -39,7 +41,8 @@ class Profile:
         env = {k: v for k, v in base.items() if k not in self.drop_env}
         env.update(self.set_env)
         env.update(display_env)
-        return env
+        # The tests' own fonts, whatever the machine has (fonts.py).
+        return fonts.environment(env)
 
     @staticmethod
     def title_of(command):

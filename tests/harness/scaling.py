@@ -136,7 +136,9 @@ def redness(colour):
 
 
 def ink(shot, rect):
-    """The darkness of the pixels of rect, summed."""
+    """The darkness of the pixels of rect that lie on the shot, summed: a label's box grown past
+    the picture's edge counts what is on the picture."""
+    rect = rect.intersect(Rect(0, 0, shot.width, shot.height))
     return sum(darkness(shot.pixel(x, y)) for y in range(rect.top, rect.bottom + 1)
                for x in range(rect.left, rect.right + 1))
 
@@ -170,8 +172,20 @@ def first_difference(shot, other):
     return None
 
 
+# What the ink finders below accept, in pixels of a 1 x picture, whatever the font: a glyph's
+# part has more than SPECK pixels (a lone pixel is a speck: of smoothing, or of dirt); a minus
+# sign is a horizontal stroke MINUS_HEIGHT rows high (1 to 3) and MINUS_WIDTH columns wide (2 to
+# 8: Noto Sans drawn without smoothing makes it 2), at least twice as wide as high; the glyphs of
+# one label stand at most LABEL_GAP columns apart on one line (half the 12-pixel font: a "1"
+# keeps 3 blank columns from its neighbour in Noto Sans; two labels stand 20 or more apart).
+SPECK = 1
+MINUS_HEIGHT = range(1, 4)
+MINUS_WIDTH = range(2, 9)
+LABEL_GAP = 6
+
+
 def ink_parts(shot, threshold=0.25):
-    """The 8-connected groups of dark pixels, as Rects, left to right."""
+    """The 8-connected groups of more than SPECK dark pixels, as Rects, left to right."""
     seen = set()
     parts = []
     for y in range(shot.height):
@@ -191,17 +205,20 @@ def ink_parts(shot, threshold=0.25):
                                 and darkness(shot.pixel(nx, ny)) >= threshold):
                             seen.add((nx, ny))
                             todo.append((nx, ny))
-            parts.append(Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1))
+            if len(xs) > SPECK:
+                parts.append(Rect(min(xs), min(ys), max(xs) - min(xs) + 1,
+                                  max(ys) - min(ys) + 1))
     return sorted(parts, key=lambda r: (r.left, r.top))
 
 
 def labels(shot):
     """The labels of a 1 x picture: its ink parts joined where they stand side by side on one
-    line, no more than 3 pixels apart (the glyphs of one number)."""
+    line, no more than LABEL_GAP pixels apart (the glyphs of one number). A label may touch the
+    picture's edge."""
     found = []
     for part in ink_parts(shot):
         for i, label in enumerate(found):
-            beside = part.left - label.right <= 3
+            beside = part.left - label.right <= LABEL_GAP
             same_line = part.top <= label.bottom and label.top <= part.bottom
             if beside and same_line:
                 left, top = min(label.left, part.left), min(label.top, part.top)
@@ -213,7 +230,13 @@ def labels(shot):
     return found
 
 
+def is_minus(part):
+    """Whether an ink part (a Rect) has a minus sign's shape (MINUS_HEIGHT, MINUS_WIDTH)."""
+    return (part.height in MINUS_HEIGHT and part.width in MINUS_WIDTH
+            and part.width >= 2 * part.height)
+
+
 def minus_strokes(shot):
-    """The minus signs of a 1 x picture, left to right: ink parts at most 2 rows high and twice
-    as wide (their smoothed ends may fall short of the darkness of a part)."""
-    return [p for p in ink_parts(shot) if p.height <= 2 and p.width >= 2 * p.height]
+    """The minus signs of a 1 x picture, left to right: the ink parts of a minus sign's shape
+    (their smoothed ends may fall short of the darkness of a part)."""
+    return [p for p in ink_parts(shot) if is_minus(p)]

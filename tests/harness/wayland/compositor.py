@@ -8,6 +8,7 @@ import signal
 import subprocess
 import tempfile
 
+from .. import fonts
 from ..wait import until
 
 WIDTH, HEIGHT = 1024, 768
@@ -45,6 +46,8 @@ class Sway:
         env = {"PATH": "/usr/bin:/bin", "HOME": self.folder, "XDG_RUNTIME_DIR": self.runtime,
                "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman",
                "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_HEADLESS_OUTPUTS": "1"}
+        env = fonts.environment({**env, **{k: v for k, v in os.environ.items()
+                                           if k == fonts.SETTING}})
         preexec = None
         if os.geteuid() == 0:
             # sway refuses to run as root.
@@ -79,7 +82,7 @@ class Sway:
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update(WAYLAND_DISPLAY=self.socket, XDG_RUNTIME_DIR=self.client_runtime,
                    QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland")
-        return env
+        return fonts.environment(env)
 
     def msg(self, *args):
         result = subprocess.run(["swaymsg", "-s", self._ipc_socket(), *args],

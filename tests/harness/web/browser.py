@@ -8,6 +8,8 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+from .. import fonts
+
 
 def chromium_path():
     for name in ("chromium", "chromium-browser", "google-chrome"):
@@ -46,7 +48,9 @@ def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None, zo
             "prefs", {"partition": {"default_zoom_level": {"x": math.log(zoom) / math.log(1.2)}}})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+    # chromedriver passes its environment on to Chromium: the tests' own fonts (fonts.py).
+    service = Service(driver_path, env=fonts.environment(dict(os.environ)))
+    driver = webdriver.Chrome(service=service, options=options)
     driver.set_page_load_timeout(30)
     driver.set_script_timeout(30)
     original_quit = driver.quit

@@ -8,6 +8,7 @@ the two scales, wherever the box falls. Pixelated scaling at a fraction drops or
 import math
 import re
 
+from ..scaling import is_minus
 from ..screen import Rect, Shot
 
 BACKGROUND = (240, 240, 240)
@@ -40,20 +41,45 @@ def labels(page):
     return [(t, int(x), int(y)) for t, x, y in re.findall(r"(-?\d+) \((\d+), (\d+)\)", description)]
 
 
-def minus_stroke(picture, left, top, height=15):
-    """The box (Rect) of a label's minus sign, its first glyph, and the ink in it at 1 x."""
-    columns = []
-    for x in range(left, min(left + 10, picture.width)):
-        inked = [y for y in range(top, min(top + height, picture.height))
-                 if black_ink(picture.pixel(x, y)) > 0.05]
-        if inked:
-            columns.append((x, inked))
-        elif columns:
-            break
-    if not columns:
+def minus_stroke(picture, left, top, height=15, width=12):
+    """The box (Rect) of a label's minus sign, its first glyph, and the ink in it at 1 x; (None,
+    0) when the cell's first glyph is not a minus.
+
+    The glyphs are the 8-connected groups of pixels of at least a quarter ink in the cell (the
+    smoothing between two glyphs may touch, their cores do not); the first is a minus when it
+    has the shape scaling.is_minus states (1 to 3 rows, 2 to 8 columns, at least twice as wide
+    as high). Its box takes in the smoothing around it: a row or column more on each side that
+    has any ink (over 0.05)."""
+    cell = Rect(left, top, width, height).intersect(Rect(0, 0, picture.width, picture.height))
+    core = lambda x, y: black_ink(picture.pixel(x, y)) >= 0.25
+    start = next(((x, y) for x in range(cell.left, cell.right + 1)
+                  for y in range(cell.top, cell.bottom + 1) if core(x, y)), None)
+    if start is None:
         return None, 0
-    rows = sorted({y for _, inked in columns for y in inked})
-    box = Rect(columns[0][0], rows[0], len(columns), rows[-1] - rows[0] + 1)
+    glyph, todo = {start}, [start]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            if (n not in glyph and cell.left <= n[0] <= cell.right
+                    and cell.top <= n[1] <= cell.bottom and core(*n)):
+                glyph.add(n)
+                todo.append(n)
+    xs, ys = [x for x, _ in glyph], [y for _, y in glyph]
+    box = Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    if not is_minus(box):
+        return None, 0
+    inked = lambda r: any(black_ink(picture.pixel(x, y)) > 0.05
+                          for y in range(r.top, r.top + r.height)
+                          for x in range(r.left, r.left + r.width))
+    on_picture = Rect(0, 0, picture.width, picture.height)
+    for side in (Rect(box.left - 1, box.top, 1, box.height), Rect(box.right + 1, box.top, 1,
+                 box.height), Rect(box.left, box.top - 1, box.width, 1),
+                 Rect(box.left, box.bottom + 1, box.width, 1)):
+        side = side.intersect(on_picture)
+        if side.width and side.height and inked(side):
+            left, top = min(box.left, side.left), min(box.top, side.top)
+            box = Rect(left, top, max(box.right, side.right) - left + 1,
+                       max(box.bottom, side.bottom) - top + 1)
     ink = sum(black_ink(picture.pixel(x, y)) for y in range(box.top, box.top + box.height)
               for x in range(box.left, box.left + box.width))
     return box, ink
@@ -86,6 +112,24 @@ class ScaledView:
     def ink(self, box, measure):
         columns, rows = self.touched(box)
         return sum(measure(self.shot.pixel(x, y)) for y in rows for x in columns)
+
+    def expected_ink(self, picture, box, measure):
+        """The ink the device pixels that box touches must hold when each is the area-weighted
+        mean of the picture's pixels it covers: each picture pixel's ink times the part of it
+        that those device pixels cover, times the two scales. With nothing inked around the box
+        that is the box's ink times the scales; a glyph close beside it adds what of it falls in
+        the device pixels at the box's edge."""
+        columns, rows = self.touched(box)
+        x0 = (columns.start - self.rect.left) / self.sx
+        x1 = (columns.stop - self.rect.left) / self.sx
+        y0, y1 = (rows.start - self.rect.top) / self.sy, (rows.stop - self.rect.top) / self.sy
+        total = 0
+        for y in range(max(0, math.floor(y0)), min(picture.height, math.ceil(y1))):
+            cover_y = min(y + 1, y1) - max(y, y0)
+            for x in range(max(0, math.floor(x0)), min(picture.width, math.ceil(x1))):
+                cover_x = min(x + 1, x1) - max(x, x0)
+                total += measure(picture.pixel(x, y)) * cover_x * cover_y
+        return total * self.sx * self.sy
 
     def width(self, horizontal, along, across, measure):
         """A line's width in device pixels: its ink across it, on one device column (of a

@@ -1,6 +1,7 @@
 """Phones and tablets: the window scales down whole to the screen's width; taps press buttons."""
 import unittest
 
+from tests.harness.scaling import minus_strokes
 from tests.harness.screen import Rect, is_red
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -17,30 +18,6 @@ SCREENS = ((360, 640, 1), (360, 640, 3), (768, 1024, 2))
 
 def inked(c):
     return max(c) <= 160
-
-
-def light(c):
-    return min(c) > 200
-
-
-def minus_strokes(image):
-    """Each short black stroke with nothing dark above or below it: the labels' minus signs."""
-    strokes = []
-    for y in range(2, image.height - 2):
-        x = 0
-        while x < image.width:
-            if max(image.pixel(x, y)) > 110:
-                x += 1
-                continue
-            end = x
-            while end < image.width and max(image.pixel(end, y)) <= 110:
-                end += 1
-            around = [(i, j) for j in (y - 2, y - 1, y + 1, y + 2)
-                      for i in range(max(x - 1, 0), min(end + 1, image.width))]
-            if 3 <= end - x <= 6 and all(not inked(image.pixel(i, j)) for i, j in around):
-                strokes.append(Rect(x, y, end - x, 1))
-            x = end
-    return strokes
 
 
 # Where each picture has red and where it has none, in its own pixels.

@@ -39,11 +39,11 @@ def mathematical_failures(page, view, picture):
     if len(negative) != 5:
         wrong.append(f"the page describes {len(negative)} negative labels, not 5")
     for text, x, y in negative:
-        box, ink = minus_stroke(picture, x, y)
-        if box is None or box.height > 2 or box.width < 2:
+        box, _ = minus_stroke(picture, x, y)
+        if box is None:
             wrong.append(f"{text}: no minus stroke at 1 x in its cell at ({x}, {y}): {box}")
             continue
-        seen = view.ink(box, black_ink) / (ink * view.sx * view.sy)
+        seen = view.ink(box, black_ink) / view.expected_ink(picture, box, black_ink)
         if abs(seen - 1) > INK_TOLERANCE:
             wrong.append(f"{text}: its minus {box} shows {seen:.2f} of its ink")
     # The two axes, and each tick across the x axis and along the y axis.
