@@ -72,6 +72,7 @@ function(coordinates_web_page target)
   target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
     "SHELL:--pre-js ${start}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start})
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/WarmUp.cpp)
   if(ARGC GREATER 1)
     set(folder ${ARGV1})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})

@@ -289,10 +289,12 @@ var CoordinatesPageLibrary = {
       win.buttons[0].focus();
     }
     // The presses made before the program ran, each once and in order, once main has returned
-    // and before any later input.
+    // and before any later input; with none waiting, the drawing code runs once unseen, so that
+    // the first press finds it compiled (web/WarmUp.cpp).
     var early = win.early;
     win.early = [];
     queueMicrotask(function() {
+      if (early.length == 0 && Module['_coordinates_warm_up']) Module['_coordinates_warm_up']();
       early.forEach(function(at) {
         var button = win.buttons[at];
         if (button && !Page.ended && !document.querySelector('dialog[open]')) button.click();
