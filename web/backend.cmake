@@ -69,8 +69,11 @@ function(coordinates_web_page target)
   endif()
   # A page reads no files; how it starts, or says why it cannot, is web/start.js.
   set(start ${PROJECT_SOURCE_DIR}/web/start.js)
+  # Less runtime to read before main: the page's runtime reads only the two settings start.js
+  # gives it, decodes text with the browser's TextDecoder only, and has no longjmp.
   target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
-    "SHELL:--pre-js ${start}")
+    "SHELL:--pre-js ${start}" "SHELL:-s INCOMING_MODULE_JS_API=['instantiateWasm','onAbort']"
+    "SHELL:-s TEXTDECODER=2" "SHELL:-s SUPPORT_LONGJMP=0")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start})
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/WarmUp.cpp)
   if(ARGC GREATER 1)

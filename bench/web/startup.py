@@ -66,8 +66,14 @@ def press(driver):
         "return benchMarks.presses[0]"), "the first press's frame")
 
 
+# Frames drawn as soon as they are ready, not at the display's next tick: a click to its frame is
+# then the work it takes, not also where in the 16.7 ms tick the click fell (0.3-4.7 times the
+# bare page's, round by round, with the tick).
+FLAGS = ("--disable-frame-rate-limit", "--disable-gpu-vsync")
+
+
 def one_page(url, page):
-    driver = new_browser(width=640, height=600)
+    driver = new_browser(width=640, height=600, flags=FLAGS)
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARKS})
         driver.get(url + "blank.html")  # the origin's renderer is up before the clock starts
