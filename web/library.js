@@ -289,12 +289,18 @@ var CoordinatesPageLibrary = {
       win.buttons[0].focus();
     }
     // The presses made before the program ran, each once and in order, once main has returned
-    // and before any later input; with none waiting, the drawing code runs once unseen, so that
-    // the first press finds it compiled (web/WarmUp.cpp).
+    // and before any later input. With none waiting, the drawing code runs once unseen in a task
+    // of its own, which a press that comes first goes before, so that the first press finds it
+    // compiled (web/WarmUp.cpp); the mark says it has run.
     var early = win.early;
     win.early = [];
     queueMicrotask(function() {
-      if (early.length == 0 && Module['_coordinates_warm_up']) Module['_coordinates_warm_up']();
+      if (early.length == 0 && Module['_coordinates_warm_up']) {
+        setTimeout(function() {
+          Module['_coordinates_warm_up']();
+          performance.mark('coordinates-warmed-up');
+        });
+      }
       early.forEach(function(at) {
         var button = win.buttons[at];
         if (button && !Page.ended && !document.querySelector('dialog[open]')) button.click();
