@@ -15,9 +15,14 @@
   };
   win.addEventListener('click', click);
   win.addEventListener('mousedown', press);
-  var width = document.documentElement.clientWidth, own = parseInt(win.style.width, 10);
-  if (width > 0 && width < own) win.style.zoom = String(width / own);
-  if (window.self === window.top && buttons.length) buttons[0].focus();
+  // The fit and the focus in the first frame's own update, before its paint: asked for here,
+  // while the page is parsed, each would lay the page out once more.
+  var prepare = function() {
+    if (self.CoordinatesEarly === null) return;  // the program has taken the window already
+    var width = document.documentElement.clientWidth, own = parseInt(win.style.width, 10);
+    if (width > 0 && width < own) win.style.zoom = String(width / own);
+    if (window.self === window.top && buttons.length) buttons[0].focus();
+  };
   // Preloaded from the start, the program's script would run as soon as it is there, before the
   // first frame when it comes from the cache, and hold the paint back by its running time. It
   // runs after the first frame instead (or at most 100 ms on, where no frames are drawn).
@@ -29,7 +34,10 @@
     script.src = program.href;
     document.head.appendChild(script);
   };
-  requestAnimationFrame(function() { setTimeout(start); });
+  requestAnimationFrame(function() {
+    prepare();
+    setTimeout(start);
+  });
   setTimeout(start, 100);
   // The program takes the window once: from then on its own listeners answer.
   self.CoordinatesEarly = {
