@@ -69,17 +69,35 @@ function(coordinates_web_page target)
   endif()
   # A page reads no files; how it starts, or says why it cannot, is web/start.js.
   set(start ${PROJECT_SOURCE_DIR}/web/start.js)
+  # Less runtime to read before main: the page's runtime reads only the two settings start.js
+  # gives it, decodes text with the browser's TextDecoder only, and has no longjmp.
   target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
-    "SHELL:--pre-js ${start}")
+    "SHELL:--pre-js ${start}" "SHELL:-s INCOMING_MODULE_JS_API=['instantiateWasm','onAbort']"
+    "SHELL:-s TEXTDECODER=2" "SHELL:-s SUPPORT_LONGJMP=0")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start})
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/WarmUp.cpp)
   if(ARGC GREATER 1)
     set(folder ${ARGV1})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
   else()
     get_target_property(folder ${target} BINARY_DIR)
   endif()
-  set(COORDINATES_PROGRAM ${target})
-  configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
+  # The page carries the window as the program's own form loading lays it out: the markup tool
+  # is the core with a window system that writes elements, run under Node at build time.
+  if(NOT TARGET coordinates_form_markup)
+    add_executable(coordinates_form_markup ${PROJECT_SOURCE_DIR}/web/FormMarkup.cpp)
+    target_link_libraries(coordinates_form_markup PRIVATE unit1 platform_surface_factory)
+    coordinates_embed_form(coordinates_form_markup Unit1/Unit1.form)
+  endif()
+  set(page ${PROJECT_SOURCE_DIR}/web/index.html)
+  set(early ${PROJECT_SOURCE_DIR}/web/early.js)
+  add_custom_command(OUTPUT ${folder}/index.html
+    COMMAND ${CMAKE_COMMAND} -DNODE=${COORDINATES_NODE} -DTOOL=$<TARGET_FILE:coordinates_form_markup>
+      -DEARLY=${early} -DTEMPLATE=${page} -DOUTPUT=${folder}/index.html -DPROGRAM=${target}
+      -P ${PROJECT_SOURCE_DIR}/web/PageMarkup.cmake
+    DEPENDS coordinates_form_markup ${page} ${early} ${PROJECT_SOURCE_DIR}/web/PageMarkup.cmake
+    COMMENT "Writing ${target}'s page with its window")
+  add_custom_target(${target}_page ALL DEPENDS ${folder}/index.html)
   if(ARGC GREATER 1)
     # What is served carries no function names.
     add_custom_command(TARGET ${target} POST_BUILD

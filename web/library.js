@@ -131,6 +131,20 @@ var CoordinatesPageLibrary = {
       ImageScaling.show(image);
     },
 
+    // The element the page's HTML carried for the next control the program makes, when it is
+    // the one the program would make: the same tag, place and size and, for a button, caption.
+    premade: function(win, tag, left, top, width, height, text) {
+      var element = win.premade[0], style = element && element.style;
+      if (!element || element.tagName != tag || style.left != left + 'px' ||
+          style.top != top + 'px' || style.width != width + 'px' || style.height != height + 'px' ||
+          (text !== null && element.textContent != text) ||
+          (tag == 'CANVAS' && (element.width != width || element.height != height))) {
+        return null;
+      }
+      win.premade.shift();
+      return element;
+    },
+
     focusNext: function(win, from, step) {
       var buttons = win.buttons.filter(function(b) { return b.isConnected; });
       if (buttons.length == 0) return;
@@ -223,12 +237,21 @@ var CoordinatesPageLibrary = {
 
   coordinates_window_new__deps: ['$Page', '$Embed'],
   coordinates_window_new: function(caption, width, height) {
-    var element = document.createElement('div');
-    element.className = 'coordinates-window';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-    element.style.visibility = 'hidden';
-    var win = {element: element, caption: UTF8ToString(caption), buttons: [], width: width};
+    // The page's HTML carries the window already (web/early.js): the program takes it and its
+    // controls over where they are what it would make, so that nothing moves.
+    var early = self.CoordinatesEarly, element = early && early.window, premade = [];
+    if (element && element.style.width == width + 'px' && element.style.height == height + 'px') {
+      premade = [].slice.call(element.children);
+    } else {
+      if (element) element.remove();
+      element = document.createElement('div');
+      element.className = 'coordinates-window';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+      element.style.visibility = 'hidden';
+    }
+    var win = {element: element, caption: UTF8ToString(caption), buttons: [], width: width,
+               premade: premade, early: early ? early.take() : []};
     element.addEventListener('keydown', function(event) { Page.onKey(win, event); });
     // Only the buttons take the focus: a press anywhere else leaves it where it was, except that
     // in a frame it brings the focus into the frame (web/embed.js).
@@ -237,7 +260,9 @@ var CoordinatesPageLibrary = {
       event.preventDefault();
       Embed.pressed(win);
     });
-    (document.getElementById('desktop') || document.body).appendChild(element);
+    if (!element.isConnected) {
+      (document.getElementById('desktop') || document.body).appendChild(element);
+    }
     Embed.attach(win);
     return Page.add(Page.windows, win);
   },
@@ -251,6 +276,9 @@ var CoordinatesPageLibrary = {
   coordinates_window_show__deps: ['$Page', '$Embed'],
   coordinates_window_show: function(window) {
     var win = Page.windows[window];
+    // What the page's HTML carried beyond what the program made is not the program's.
+    win.premade.forEach(function(element) { element.remove(); });
+    win.premade = [];
     document.title = win.caption;
     win.element.style.visibility = 'visible';
     // The page's start is over: what fails from here on is the program's (web/start.js).
@@ -260,18 +288,40 @@ var CoordinatesPageLibrary = {
     if (!Embed.framed && win.buttons.length && win.buttons.indexOf(document.activeElement) < 0) {
       win.buttons[0].focus();
     }
+    // The presses made before the program ran, each once and in order, once main has returned
+    // and before any later input. With none waiting, the drawing code runs once unseen in a task
+    // of its own, which a press that comes first goes before, so that the first press finds it
+    // compiled (web/WarmUp.cpp); the mark says it has run.
+    var early = win.early;
+    win.early = [];
+    queueMicrotask(function() {
+      if (early.length == 0 && Module['_coordinates_warm_up']) {
+        setTimeout(function() {
+          Module['_coordinates_warm_up']();
+          performance.mark('coordinates-warmed-up');
+        });
+      }
+      early.forEach(function(at) {
+        var button = win.buttons[at];
+        if (button && !Page.ended && !document.querySelector('dialog[open]')) button.click();
+      });
+    });
   },
 
   coordinates_button_new__deps: ['$Page'],
   coordinates_button_new: function(window, caption, left, top, width, height, target) {
-    var win = Page.windows[window];
-    var button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = UTF8ToString(caption);
-    button.style.left = left + 'px';
-    button.style.top = top + 'px';
-    button.style.width = width + 'px';
-    button.style.height = height + 'px';
+    var win = Page.windows[window], text = UTF8ToString(caption);
+    var button = Page.premade(win, 'BUTTON', left, top, width, height, text);
+    if (!button) {
+      button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text;
+      button.style.left = left + 'px';
+      button.style.top = top + 'px';
+      button.style.width = width + 'px';
+      button.style.height = height + 'px';
+      win.element.appendChild(button);
+    }
     button.style.font = Page.font();
     button.addEventListener('mousedown', function() { button.focus(); });
     button.addEventListener('click', function() {
@@ -284,7 +334,6 @@ var CoordinatesPageLibrary = {
       }
     });
     win.buttons.push(button);
-    win.element.appendChild(button);
     return Page.add(Page.controls, button);
   },
 
@@ -304,23 +353,26 @@ var CoordinatesPageLibrary = {
 
   coordinates_image_new__deps: ['$Page', '$Accessibility'],
   coordinates_image_new: function(window, left, top, width, height, repaintFlag) {
-    var element = document.createElement('canvas');
-    element.className = 'coordinates-image';
-    element.width = width;
-    element.height = height;
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-    element.setAttribute('role', 'img');
+    var win = Page.windows[window];
+    var element = Page.premade(win, 'CANVAS', left, top, width, height, null);
+    if (!element) {
+      element = document.createElement('canvas');
+      element.className = 'coordinates-image';
+      element.width = width;
+      element.height = height;
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+      element.setAttribute('role', 'img');
+      win.element.appendChild(element);
+    }
     var description = document.createElement('span');
     description.id = 'coordinates-image-description-' + Page.controls.length;
     description.hidden = true;
-    var win = Page.windows[window].element;
-    win.appendChild(element);
-    win.appendChild(description);
+    element.after(description);
     var announcement = Accessibility.liveRegion();
-    win.appendChild(announcement);
+    description.after(announcement);
     // The canvas's context is made once it is known whether it shows a picture drawn on it.
     var image = {image: true, element: element, ctx: null, adopted: null, width: width,
                  height: height, description: description, announcement: announcement, picture: 0,

@@ -1,7 +1,7 @@
 """The web build's benchmarks in headless Chromium: press to picture against a plain canvas 2D
-program (plain.js), page load to the first painted window against a bare page with the same
-elements, with the browser's cache off (cold) and on (warm), and the size of what is served.
-  /usr/bin/python3 -m bench.web.run --build build/web [--quick]
+program (plain.js); the page's start against the bare page, the program's page with its program
+taken out (bench/web/startup.py); and the size of what is served.
+  taskset -c 2,3 /usr/bin/python3 -m bench.web.run --build build/web [--quick] [--program DIR]
 """
 import argparse
 import gzip
@@ -13,13 +13,17 @@ from pathlib import Path
 here = Path(__file__).resolve().parent
 from tests.harness.web.browser import new_browser, wait_for
 from tests.harness.web.server import StaticServer
+from . import startup
 
 
-def site_folder(build):
-    """The program's files and the bench pages, in one folder to serve."""
+def site_folder(build, program):
+    """The program's files and the bench pages, in one folder to serve; the bare page is written
+    from build's page, the program's files come from program's site (another build's to compare)."""
     folder = Path(tempfile.mkdtemp(prefix="coordinates-web-bench-"))
+    shutil.copy(Path(build, "site", "index.html"), folder)
+    startup.write_bare_page(folder)
     for name in ("coordinates.js", "coordinates.wasm", "index.html"):
-        shutil.copy(Path(build, "site", name), folder)
+        shutil.copy(Path(program, "site", name), folder)
     for page in here.glob("*.html"):
         shutil.copy(page, folder)
     for script in here.glob("*.js"):
@@ -66,46 +70,6 @@ def press_to_picture(browser, url, runs, presses, warmup):
     return lines
 
 
-def first_paint(browser, url, page):
-    browser.get(url + page)
-    return wait_for(browser, lambda d: d.execute_script(
-        "var p = performance.getEntriesByName('first-contentful-paint')[0];"
-        "return p ? p.startTime : null;"), f"the first contentful paint of {page}")
-
-
-def page_load(browser, url, runs, warmup, cold):
-    """First contentful paint of the program's page over the bare page's, and over the page whose
-    same window a script makes once it has compiled the same .wasm (scripted.html: what any page
-    made by a WebAssembly program pays), the three taking turns; cold with the browser's cache
-    off, so that every file comes from the server each time."""
-    browser.execute_cdp_cmd("Network.enable", {})
-    browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": cold})
-    pages = ("index.html", "bare.html", "scripted.html")
-    paints = {page: [] for page in pages}
-    try:
-        for i in range(warmup + runs):
-            order = pages[i % 3:] + pages[:i % 3]
-            painted = {page: first_paint(browser, url, page) for page in order}
-            if i >= warmup:
-                for page in pages:
-                    paints[page].append(painted[page])
-    finally:
-        browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
-    programs, bares, scripted = (paints[page] for page in pages)
-    ratios = [p / b for p, b in zip(programs, bares)]
-    ratio = statistics.median(ratios)
-    goal = 1.15 if cold else 1.05
-    how = "cold: no cache" if cold else "warm: cached"
-    return [f"page load ({how}) to first painted window vs bare page: {spread(ratios)}  "
-            f"(goal ≤ {goal:.2f}: {'met' if ratio <= goal else 'missed'})  "
-            f"{statistics.median(programs):.1f} ms against {statistics.median(bares):.1f} ms",
-            f"  the scripted .wasm page vs bare page: "
-            f"{spread([s / b for s, b in zip(scripted, bares)])}; "
-            f"the program vs the scripted page: "
-            f"{spread([p / s for p, s in zip(programs, scripted)])}  (no goal)  "
-            f"{statistics.median(scripted):.1f} ms"]
-
-
 def sizes(build):
     total = gzipped = 0
     for name in ("coordinates.js", "coordinates.wasm"):
@@ -120,22 +84,25 @@ def sizes(build):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/web")
+    parser.add_argument("--program", help="the build whose program to measure (default --build)")
     parser.add_argument("--quick", action="store_true", help="a smoke run; its figures mean nothing")
     args = parser.parse_args()
     runs, presses, warmup = (1, 20, 5) if args.quick else (7, 300, 50)
-    load_runs, load_warmup = (1, 1) if args.quick else (30, 3)
-    folder = site_folder(args.build)
+    start_rounds = 1 if args.quick else 30
+    folder = site_folder(args.build, args.program or args.build)
     server = StaticServer(folder, isolated=True)
     browser = new_browser()
     try:
         lines = press_to_picture(browser, server.url, runs, presses, warmup)
-        lines += page_load(browser, server.url, load_runs, load_warmup, cold=True)
-        lines += page_load(browser, server.url, load_runs, load_warmup, cold=False)
-    finally:
         browser.quit()
+        browser = None
+        lines += startup.rounds(server.url, start_rounds)
+    finally:
+        if browser:
+            browser.quit()
         server.close()
         shutil.rmtree(folder, ignore_errors=True)
-    lines += sizes(args.build)
+    lines += sizes(args.program or args.build)
     print("\n".join(lines))
 
 

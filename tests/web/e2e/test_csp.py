@@ -1,4 +1,6 @@
 """The page's Content-Security-Policy: its own scripts and WebAssembly run, nothing else does."""
+import base64
+import hashlib
 import unittest
 from pathlib import Path
 
@@ -8,7 +10,16 @@ from tests.harness.web.browser import record_csp_violations
 from tests.harness.web.case import PageCase
 from tests.harness.web.page import ProgramPage
 
-POLICY = "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'"
+# The one script written into the page (the window's before the program runs) is named by its hash.
+POLICY = "script-src 'self' 'wasm-unsafe-eval' 'sha256-{}'; object-src 'none'; base-uri 'none'"
+
+
+def policy_for(inline_scripts):
+    """The page's policy when it allows exactly these scripts written into it, and no others."""
+    if len(inline_scripts) != 1:
+        raise AssertionError(f"the page carries {len(inline_scripts)} inline scripts, not one")
+    digest = hashlib.sha256(inline_scripts[0].encode()).digest()
+    return POLICY.format(base64.b64encode(digest).decode())
 
 
 class ContentSecurityPolicyTest(PageCase):
@@ -24,9 +35,11 @@ class ContentSecurityPolicyTest(PageCase):
                     allowed = ()
                 page = ProgramPage(driver, url)
                 page.open()
-                self.assertEqual(page.script(
-                    "return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
-                    ".content"), POLICY)
+                policy, inline = page.script(
+                    "return [document.querySelector('meta[http-equiv=Content-Security-Policy]')"
+                    ".content, [...document.scripts].filter(s => !s.src).map(s => s.text)]")
+                self.assertEqual(policy, policy_for(inline))
+                self.assertNotIn("unsafe", policy.replace("'wasm-unsafe-eval'", ""))
                 page.click("Button1")
                 page.wait_picture(MATHEMATICAL)
                 page.click("Button2")

@@ -5,6 +5,7 @@ No copy and no read-back: the canvas calls a press makes are counted.
 import unittest
 
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.web.browser import wait_for
 from tests.harness.web.case import PageCase
 
 # Counts the calls of the canvas API that a press must not need more of than it draws.
@@ -38,6 +39,10 @@ PRESSES = (
 class PressDrawingTest(PageCase):
     def test_a_press_draws_on_the_shown_canvas_and_measures_only_texts_it_has_not_seen(self):
         page = self.open()
+        # The drawing code's one unseen run after the start (web/WarmUp.cpp) is no press's.
+        wait_for(page.driver, lambda d: d.execute_script(
+            "return performance.getEntriesByName('coordinates-warmed-up').length"),
+            "the page's warm-up after its start")
         page.script(COUNT_CALLS)
         for step, (button, picture, new_texts) in enumerate(PRESSES):
             with self.subTest(step=step, button=button):

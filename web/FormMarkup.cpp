@@ -1,0 +1,123 @@
+// Writes the main form's window as the page's HTML, at build time: the form loaded as the program
+// loads it, its window and controls made by a window system that writes elements instead.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Unit1/Unit1.h"
+#include "WebResources.h"
+#include "core/Exception.h"
+#include "core/FormLoader.h"
+
+namespace {
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The places and sizes as web/library.js writes them into an element's style.
+std::string Box(const TBounds& b) {
+  return "left: " + std::to_string(b.Left) + "px; top: " + std::to_string(b.Top) +
+         "px; width: " + std::to_string(b.Width) + "px; height: " + std::to_string(b.Height) + "px";
+}
+
+class MarkupButton final : public platform::Button {};
+
+class MarkupImage final : public platform::Image {
+ public:
+  void SetPicture(platform::Surface*) override {}
+  void SetAccessibleText(std::function<platform::AccessibleText()>) override {}
+  void Announce() override {}
+
+ private:
+  void RequestRepaint() override {}
+};
+
+// The elements in the order the program makes them, which is the keyboard's order.
+class MarkupWindow final : public platform::Window {
+ public:
+  explicit MarkupWindow(const platform::WindowParams& params) : params_(params) {}
+
+  std::unique_ptr<platform::Button> CreateButton(const platform::ButtonParams& params) override {
+    // The font is the one web/library.js gives every button (Page.font).
+    controls_ += "<button type=\"button\" style=\"" + Box(params.bounds) +
+                 "; font: 12px system-ui, sans-serif\">" + Escaped(params.caption) + "</button>\n";
+    return std::make_unique<MarkupButton>();
+  }
+
+  std::unique_ptr<platform::Image> CreateImage(const TBounds& bounds) override {
+    controls_ += "<canvas class=\"coordinates-image\" role=\"img\" width=\"" +
+                 std::to_string(bounds.Width) + "\" height=\"" + std::to_string(bounds.Height) +
+                 "\" style=\"" + Box(bounds) + "\"></canvas>\n";
+    return std::make_unique<MarkupImage>();
+  }
+
+  // The first line is the caption, for the page's title; the rest the client area.
+  void Show() override {
+    std::printf(
+        "%s\n<div class=\"coordinates-window\" style=\"width: %dpx; height: %dpx\">\n%s</div>\n",
+        Escaped(params_.caption).c_str(), params_.clientSize.Width, params_.clientSize.Height,
+        controls_.c_str());
+  }
+
+ private:
+  platform::WindowParams params_;
+  std::string controls_;
+};
+
+class MarkupWindowSystem final : public platform::WindowSystem, public TFormHost {
+ public:
+  std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
+    return std::make_unique<MarkupWindow>(params);
+  }
+  void Run() override {}
+  void Quit() override {}
+  void ShowErrorDialog(const std::string&, const std::string&,
+                       std::function<void(platform::ErrorAnswer)>) override {}
+  std::string Resource(std::string_view name) override {
+    std::optional<std::string_view> found = web::FindResource(name);
+    if (!found) throw Exception("the program carries no resource " + std::string(name));
+    return std::string(*found);
+  }
+
+  platform::WindowSystem& WindowSystem() override { return *this; }
+  void FormClosed(TForm&) override {}
+  void HandleException(const std::string&) override {}
+};
+
+}  // namespace
+
+int main() {
+  try {
+    MarkupWindowSystem system;
+    TForm1 form;
+    form.SetHost(system);
+    LoadForm(form, PublishedOf<TForm1>(),
+             system.Resource(FormResourceName(PublishedOf<TForm1>().className)));
+    form.Show();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "form-markup: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
