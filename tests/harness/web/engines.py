@@ -229,7 +229,8 @@ def page_with_record(folder, scratch):
     harness's console record, that of a copy of folder in scratch with the record in it."""
     if not records_console():
         return Path(folder, "index.html")
-    shutil.copytree(folder, scratch, dirs_exist_ok=True)
+    if Path(folder).resolve() != Path(scratch).resolve():
+        shutil.copytree(folder, scratch, dirs_exist_ok=True)
     page = Path(scratch, "index.html")
     Path(scratch, CONSOLE_RECORD[1:]).write_text(CONSOLE_RECORD_SOURCE)
     text = page.read_text("utf-8")
@@ -342,10 +343,9 @@ def new_webkit(device_scale=1, width=800, height=600, zoom=1, wasm=True):
     options.add_argument("--automation")
     # What the driver's process has, the browser and its page's process have.
     saved = dict(os.environ)
-    os.environ.update(display.full_env(), GDK_SCALE=str(int(device_scale)), XDG_CACHE_HOME=profile,
-                      XDG_DATA_HOME=profile)
+    os.environ.update(display.full_env(), GDK_SCALE=str(int(device_scale)), XDG_DATA_HOME=profile)
     if not wasm:
-        os.environ["JSC_useWebAssembly"] = "false"
+        os.environ["JSC_useWasm"] = "false"
     try:
         driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver") or
                                      "/usr/bin/WebKitWebDriver", options=options)

@@ -20,8 +20,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     console_record = False
+    dropped = ()  # path endings whose requests get no answer: the connection is closed
 
     def send_head(self):
+        if urllib.parse.urlsplit(self.path).path.endswith(self.dropped or ("\0",)):
+            self.close_connection = True
+            return None
         if self.console_record:
             from . import engines
             path = urllib.parse.urlsplit(self.path).path
@@ -101,16 +105,20 @@ class _Server(http.server.ThreadingHTTPServer):
 class StaticServer:
     """The folder at http://127.0.0.1:PORT/ until close(); port 0 picks a free one."""
 
-    def __init__(self, folder, isolated=False, precompressed=False, port=0, console_record=None):
+    def __init__(self, folder, isolated=False, precompressed=False, port=0, console_record=None,
+                 dropped=()):
         """console_record: every page gets the harness's console record as its first script;
-        by default when the test's browser engine reads no console of its own."""
+        by default when the test's browser engine reads no console of its own. dropped: path
+        endings (".wasm") whose requests the server answers by closing the connection, as a
+        network that fails does."""
         kind = _IsolatedHandler if isolated else _PrecompressedHandler if precompressed else \
             _QuietHandler
         if console_record is None:
             from .engines import records_console
             console_record = records_console()
-        if console_record:
-            kind = type(kind.__name__, (kind,), {"console_record": True})
+        if console_record or dropped:
+            kind = type(kind.__name__, (kind,), {"console_record": bool(console_record),
+                                                 "dropped": tuple(dropped)})
         handler = functools.partial(kind, directory=str(folder))
         self._httpd = _Server(("127.0.0.1", port), handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
