@@ -61,6 +61,42 @@ endfunction()
 # hosts that send those instead when the browser takes them.
 set(COORDINATES_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 
+# VAR: the base64 of the bytes that the hexadecimal digits HEX spell.
+function(coordinates_hex_to_base64 hex var)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(out "")
+  set(at 0)
+  while(at LESS length)
+    # Three bytes at a time, four digits of six bits; the last group padded with zero bytes.
+    string(SUBSTRING "${hex}" ${at} 6 group)
+    string(LENGTH "${group}" taken)
+    math(EXPR missing "(6 - ${taken}) / 2")
+    foreach(_ RANGE 1 ${missing})
+      if(missing GREATER 0)
+        string(APPEND group "00")
+      endif()
+    endforeach()
+    math(EXPR bits "0x${group}")
+    math(EXPR digits "4 - ${missing}")
+    foreach(shift 18 12 6 0)
+      if(digits GREATER 0)
+        math(EXPR index "(${bits} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${index} 1 digit)
+        string(APPEND out "${digit}")
+        math(EXPR digits "${digits} - 1")
+      endif()
+    endforeach()
+    foreach(_ RANGE 1 ${missing})
+      if(missing GREATER 0)
+        string(APPEND out "=")
+      endif()
+    endforeach()
+    math(EXPR at "${at} + 6")
+  endwhile()
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
 # Makes TARGET a page: TARGET.js and TARGET.wasm with an index.html beside them that loads them,
 # in FOLDER when given (else the target's build folder). Nothing else is needed to serve it.
 function(coordinates_web_page target)
@@ -79,6 +115,14 @@ function(coordinates_web_page target)
     get_target_property(folder ${target} BINARY_DIR)
   endif()
   set(COORDINATES_PROGRAM ${target})
+  # The page's one script of its own, allowed by its hash; what it adds, and what those add, the
+  # policy allows as it ('strict-dynamic'), from any origin. 'self' alone is not enough: WebKit
+  # lets a page of an opaque origin (a frame sandboxed without allow-same-origin) run no script
+  # by it.
+  set(COORDINATES_LOADER "document.body.appendChild(Object.assign(document.createElement('script'), \
+{src: '${target}.js'}));")
+  string(SHA256 digest "${COORDINATES_LOADER}")
+  coordinates_hex_to_base64(${digest} COORDINATES_LOADER_HASH)
   configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${folder}/index.html @ONLY)
   if(ARGC GREATER 1)
     # What is served carries no function names.
