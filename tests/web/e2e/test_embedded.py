@@ -1,4 +1,5 @@
-"""The page in an <iframe> of a longer course page: no focus taken, no scroll, no keyboard trap."""
+"""The page in an <iframe> of a longer course page: no focus taken, no scroll, no keyboard trap;
+from the host's origin, another, and sandboxed as a platform embeds what it does not trust."""
 import shutil
 import tempfile
 import unittest
@@ -16,16 +17,25 @@ HOST = """<!DOCTYPE html>
 <body style="margin: 8px">
 <label>Ответ: <input id="answer" autofocus></label>
 <div style="height: 2000px">Текст урока, 2 000 пикселей.</div>
-<iframe id="program" src="{src}" title="Велдрана" width="405" height="340"></iframe>
+<iframe id="program" src="{src}" title="Велдрана" width="405" height="340"{sandbox}></iframe>
 <p><a id="after" href="#after">Дальше</a></p>
 <div style="height: 1000px"></div>
 </body></html>
 """
 
 
+# Where the frame's page comes from: the host's origin, another, or an opaque one (a sandbox
+# without allow-same-origin, whose page may fetch nothing from a server that allows no origin).
+ORIGINS = ("same", "other", "sandboxed")
+# A sandboxed frame's hint to fetch the .wasm early is refused as any fetch from it is.
+SANDBOX_REFUSED = ("coordinates.wasm' from origin 'null' has been blocked by CORS policy",
+                   "coordinates.wasm - Failed to load resource")
+
+
 class EmbeddedTest(PageCase):
     def open_host(self, origin):
-        """The host page and, in its frame, the program: from the host's origin or another."""
+        """The host page and, in its frame, the program: from the host's origin, another, or a
+        sandbox's opaque one."""
         if origin == "same":
             folder = Path(tempfile.mkdtemp(prefix="coordinates-host-"))
             self.addCleanup(shutil.rmtree, folder, True)
@@ -35,7 +45,9 @@ class EmbeddedTest(PageCase):
             folder = Path(tempfile.mkdtemp(prefix="coordinates-host-"))
             self.addCleanup(shutil.rmtree, folder, True)
             server, host = self.serve(self.site), self.serve(folder)
-        Path(folder, "host.html").write_text(HOST.format(src=server.url + "index.html"), "utf-8")
+        sandbox = ' sandbox="allow-scripts"' if origin == "sandboxed" else ""
+        Path(folder, "host.html").write_text(HOST.format(src=server.url + "index.html",
+                                                         sandbox=sandbox), "utf-8")
         driver = self.browser(height=700)
         driver.get(host.url + "host.html")
         page = ProgramPage(driver, "")
@@ -46,7 +58,7 @@ class EmbeddedTest(PageCase):
         # from another origin gets no animation frames).
         self.in_frame(driver, lambda: driver.execute_async_script(
             "var done = arguments[0]; setTimeout(() => setTimeout(done))"))
-        self.addCleanup(self.no_page_errors, driver)
+        self.addCleanup(self.no_page_errors, driver, SANDBOX_REFUSED if origin == "sandboxed" else ())
         return driver, page
 
     def in_frame(self, driver, action):
@@ -86,7 +98,7 @@ class EmbeddedTest(PageCase):
         wait_for(driver, shows, f"the {picture.name} picture in the frame", 10)
 
     def test_loading_leaves_the_host_scroll_and_focus_alone(self):
-        for origin in ("same", "other"):
+        for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
                 self.assertEqual(driver.execute_script("return window.scrollY"), 0)
@@ -101,7 +113,7 @@ class EmbeddedTest(PageCase):
                  ("Shift+Tab", "answer"), ("Tab", "frame:Button1"), ("Right", "frame:Button2"),
                  ("Right", "frame:Button1"), ("Left", "frame:Button2"), ("Down", "frame:Button1"),
                  ("Up", "frame:Button2"), ("Enter", "frame:Button2"))
-        for origin in ("same", "other"):
+        for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
                 for number, (key, expected) in enumerate(steps):
@@ -110,7 +122,7 @@ class EmbeddedTest(PageCase):
                 self.wait_picture_in_frame(driver, page, COMPUTER)
 
     def test_clicks_in_the_frame_focus_button1_first_and_draw_both_pictures(self):
-        for origin in ("same", "other"):
+        for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
                 # The first click, on the drawing area, gives the frame the focus.
@@ -122,7 +134,7 @@ class EmbeddedTest(PageCase):
                                         rect.top + rect.height // 2)
                     self.wait_picture_in_frame(driver, page, picture)
                     self.assertEqual(self.focus(driver, page), "frame:" + button)
-                self.save_shot(page, f"embedded-{origin}-origin")
+                self.save_shot(page, f"embedded-{origin}-origin-{driver.engine.name}")
 
 
 if __name__ == "__main__":
