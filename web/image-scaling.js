@@ -47,7 +47,7 @@ var CoordinatesImageScalingLibrary = {
       }
       var ratio = ImageScaling.ratio() * zoom;
       ImageScaling.setDeviceSize(image, Math.round(image.element.offsetWidth * ratio),
-                                 Math.round(image.element.offsetHeight * ratio));
+                                 Math.round(image.element.offsetHeight * ratio), ratio);
     },
 
     // Device pixels per CSS pixel. WebKit leaves its page zoom out of devicePixelRatio and out of
@@ -61,8 +61,10 @@ var CoordinatesImageScalingLibrary = {
       } catch (crossOrigin) {
         return ratio;
       }
-      var zoom = top.outerWidth / top.innerWidth;
-      if (!(zoom > 0) || Math.abs(top.outerWidth - top.innerWidth) <= 16) return ratio;
+      // The visual viewport's width is not rounded to a whole pixel as innerWidth is.
+      var inner = top.visualViewport ? top.visualViewport.width : top.innerWidth;
+      var zoom = top.outerWidth / inner;
+      if (!(zoom > 0) || Math.abs(top.outerWidth - inner) <= 16) return ratio;
       return ratio * zoom;
     },
 
@@ -81,7 +83,10 @@ var CoordinatesImageScalingLibrary = {
       if (image.scaled) image.scaled.remove();
     },
 
-    setDeviceSize: function(image, width, height) {
+    // ratio: device pixels per CSS pixel where the size was worked out, not observed. The second
+    // canvas is then made as many CSS pixels as its device pixels make, not the picture's: shown
+    // at a fraction of a pixel more or less, a pixelated canvas drops or doubles a row.
+    setDeviceSize: function(image, width, height, ratio) {
       if (!width || !height) return;
       var n = width / image.width;
       var whole = n == Math.round(n) && height == n * image.height;
@@ -105,6 +110,11 @@ var CoordinatesImageScalingLibrary = {
       scaled.hidden = false;
       if (scaled.width != width) scaled.width = width;
       if (scaled.height != height) scaled.height = height;
+      if (ratio) {
+        // Up to WebKit's unit of layout, 1/64 pixel: a hair short, it drops a row too.
+        scaled.style.width = Math.ceil(width / ratio * 64) / 64 + 'px';
+        scaled.style.height = Math.ceil(height / ratio * 64) / 64 + 'px';
+      }
       // The picture canvas stays where it is, for screen readers and the pointer, unseen.
       image.element.style.opacity = '0';
       ImageScaling.show(image);

@@ -121,7 +121,7 @@ class BrowserSession(Session):
         """Moves the pointer to (x, y) of the page, waits until the browser has the element of
         selector under it (the look a button takes under the pointer), then clicks."""
         move = ActionBuilder(self.driver)
-        move.pointer_action.move_to_location(x, y)
+        move.pointer_action.move_to_location(*self.driver.engine.pointer_at(x, y))
         move.perform()
         wait.until(lambda: self.page.script(
             "var e = document.querySelector(arguments[0]);"

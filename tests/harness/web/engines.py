@@ -92,6 +92,7 @@ class Engine:
     """One engine's ways, bound to one running browser (driver)."""
 
     name = ""
+    ZOOM_PROBE = "return devicePixelRatio"
     reads_console = True  # its driver hands the browser's console over
     # The zoom levels of Ctrl+minus and Ctrl+plus from 50 % to 300 %.
     zoom_levels = ()
@@ -113,6 +114,14 @@ class Engine:
 
     def console(self):
         return self.driver.get_log("browser")
+
+    def pointer_at(self, x, y):
+        """Where the driver's pointer actions put the pointer to be at (x, y) of the page."""
+        return x, y
+
+    def page_zoom(self):
+        """Device pixels per CSS pixel on a screen of ratio 1: the browser's zoom."""
+        return self.driver.execute_script(self.ZOOM_PROBE)
 
     def fresh_page(self):
         """Leaves the browser on a blank page with the focus and its console read."""
@@ -195,11 +204,6 @@ class OnDisplay(Engine):
             finally:
                 self.driver.switch_to.parent_frame()
 
-    def wait_zoom(self, zoom):
-        """Waits until the page's CSS pixels are zoom device pixels each."""
-        wait.until(lambda: abs(self.driver.execute_script(self.ZOOM_PROBE) - zoom) < 0.01,
-                   10, f"the {self.name} page at {float(zoom):.0%}")
-
 
 class Firefox(OnDisplay):
     name = "firefox"
@@ -208,7 +212,6 @@ class Firefox(OnDisplay):
                    Fraction(11, 10), Fraction(6, 5), Fraction(133, 100), Fraction(3, 2),
                    Fraction(17, 10), 2, Fraction(12, 5), 3)
     ratios = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
-    ZOOM_PROBE = "return devicePixelRatio"
 
 
 class WebKit(OnDisplay):
@@ -219,6 +222,11 @@ class WebKit(OnDisplay):
     ratios = (1, 2, 3)
     # WebKit leaves the zoom out of devicePixelRatio; the window's width in CSS pixels has it.
     ZOOM_PROBE = "return outerWidth / innerWidth"
+
+    def pointer_at(self, x, y):
+        # WebKitWebDriver takes a pointer's place in the page's pixels before its zoom.
+        zoom = self.page_zoom()
+        return round(x * zoom), round(y * zoom)
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}

@@ -50,7 +50,7 @@ class ProgramPage:
     def click_at(self, x, y):
         """A real mouse click at (x, y) of the client area."""
         actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(x, y).click()
+        actions.pointer_action.move_to_location(*self.driver.engine.pointer_at(x, y)).click()
         actions.perform()
 
     def click(self, name):

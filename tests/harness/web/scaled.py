@@ -46,7 +46,10 @@ def minus_stroke(picture, left, top, height=15):
     for x in range(left, min(left + 10, picture.width)):
         inked = [y for y in range(top, min(top + height, picture.height))
                  if black_ink(picture.pixel(x, y)) > 0.05]
-        if inked:
+        # The minus ends at a blank column, or where the next glyph's taller ink begins (WebKit
+        # sets "-5" with no blank column between).
+        if inked and (not columns or (min(inked) >= min(columns[0][1]) and
+                                      max(inked) <= max(columns[0][1]))):
             columns.append((x, inked))
         elif columns:
             break
