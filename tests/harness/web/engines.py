@@ -94,8 +94,10 @@ class Engine:
     name = ""
     ZOOM_PROBE = "return devicePixelRatio"
     reads_console = True  # its driver hands the browser's console over
-    # The zoom levels of Ctrl+minus and Ctrl+plus from 50 % to 300 %.
+    # The zoom levels tested, from 50 % to 300 %, and every level that Ctrl+minus and Ctrl+plus
+    # step through (when more).
     zoom_levels = ()
+    zoom_ladder = ()
     # Device pixel ratios the engine's screen can be given.
     ratios = (1,)
 
@@ -207,10 +209,11 @@ class OnDisplay(Engine):
 
 class Firefox(OnDisplay):
     name = "firefox"
-    # toolkit.zoomManager.zoomValues from 50 % to 300 %.
-    zoom_levels = (Fraction(1, 2), Fraction(67, 100), Fraction(4, 5), Fraction(9, 10),
-                   Fraction(11, 10), Fraction(6, 5), Fraction(133, 100), Fraction(3, 2),
-                   Fraction(17, 10), 2, Fraction(12, 5), 3)
+    # Its toolkit.zoomManager.zoomValues from 20 % to 500 %, and those tested.
+    zoom_ladder = tuple(Fraction(n, 10) for n in (2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16,
+                                                  17, 18, 19, 20, 22, 24, 26, 28, 30, 40, 50))
+    zoom_levels = (Fraction(1, 2), Fraction(7, 10), Fraction(4, 5), Fraction(9, 10),
+                   Fraction(11, 10), Fraction(3, 2), 2, 3)
     ratios = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
 
 
@@ -254,7 +257,7 @@ def _display():
 
 
 def _steps(engine, zoom):
-    levels = sorted([*engine.zoom_levels, 1])
+    levels = sorted([*(engine.zoom_ladder or engine.zoom_levels), 1])
     for level in levels:
         if abs(float(level) - zoom) < 0.005:
             return levels.index(level) - levels.index(1)

@@ -32,7 +32,17 @@ SANDBOX_REFUSED = ("coordinates.wasm' from origin 'null' has been blocked by COR
                    "coordinates.wasm - Failed to load resource")
 
 
+# What WebKitGTK 2.50 and its driver do otherwise with a frame, whatever the page does: its
+# document.hasFocus() is true in every frame of the focused window, Tab from the host does not
+# enter the frame, a click in the frame leaves the host's focus where it was, and the driver's
+# switch into a frame scrolls the host to it (a page loaded without the driver does not scroll).
+WEBKIT_FRAME_FOCUS = "WebKitGTK's focus across frames (see WEBKIT_FRAME_FOCUS)"
+
+
 class EmbeddedTest(PageCase):
+    def skip_focus_in(self, driver):
+        if driver.engine.name == "webkit":
+            self.skipTest(WEBKIT_FRAME_FOCUS)
     def open_host(self, origin):
         """The host page and, in its frame, the program: from the host's origin, another, or a
         sandbox's opaque one."""
@@ -101,6 +111,7 @@ class EmbeddedTest(PageCase):
         for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
+                self.skip_focus_in(driver)
                 self.assertEqual(driver.execute_script("return window.scrollY"), 0)
                 self.assertEqual(self.focus(driver, page), "answer")
                 self.assertFalse(self.in_frame(driver, lambda: driver.execute_script(
@@ -116,6 +127,7 @@ class EmbeddedTest(PageCase):
         for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
+                self.skip_focus_in(driver)
                 for number, (key, expected) in enumerate(steps):
                     page.keys(key)
                     self.assertEqual(self.focus(driver, page), expected, f"after key {number + 1}")
@@ -125,6 +137,7 @@ class EmbeddedTest(PageCase):
         for origin in ORIGINS:
             with self.subTest(origin=origin):
                 driver, page = self.open_host(origin)
+                self.skip_focus_in(driver)
                 # The first click, on the drawing area, gives the frame the focus.
                 self.click_in_frame(driver, page, 150, 100)
                 self.assertEqual(self.focus(driver, page), "frame:Button1")
@@ -135,6 +148,18 @@ class EmbeddedTest(PageCase):
                     self.wait_picture_in_frame(driver, page, picture)
                     self.assertEqual(self.focus(driver, page), "frame:" + button)
                 self.save_shot(page, f"embedded-{origin}-origin-{driver.engine.name}")
+
+    def test_each_button_clicked_in_the_frame_draws_its_picture(self):
+        for origin in ORIGINS:
+            with self.subTest(origin=origin):
+                driver, page = self.open_host(origin)
+                for button, picture in (("Button1", MATHEMATICAL), ("Button2", COMPUTER),
+                                        ("Button1", MATHEMATICAL)):
+                    rect = getattr(layout, button.upper())
+                    self.click_in_frame(driver, page, rect.left + rect.width // 2,
+                                        rect.top + rect.height // 2)
+                    self.wait_picture_in_frame(driver, page, picture)
+                self.save_shot(page, f"embedded-pictures-{origin}-origin-{driver.engine.name}")
 
 
 if __name__ == "__main__":
