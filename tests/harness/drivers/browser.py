@@ -49,7 +49,10 @@ def _middle(rect):
 class BrowserSession(Session):
     def __init__(self, driver, page):
         self.driver, self.page = driver, page
-        self.console = Console(driver, page.script("return document.scripts[0].src"))
+        # The program's script: the one the page's loader added, not the harness's record.
+        self.console = Console(driver, page.script(
+            "return [...document.scripts].map(s => s.src).find(s => /\\.js$/.test(s) &&"
+            " !s.endsWith('/.coordinates-console.js') && !s.endsWith('.wasm.js'))"))
         self.killed = False
 
     # The program
