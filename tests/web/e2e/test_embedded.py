@@ -92,16 +92,27 @@ class EmbeddedTest(PageCase):
             "return [Math.round(r.left + f.clientLeft), Math.round(r.top + f.clientTop)];")
 
     def click_in_frame(self, driver, page, x, y):
-        driver.execute_script("document.getElementById('program').scrollIntoView()")
-        left, top = self.frame_origin(driver)
+        # The frame scrolled into the viewport, at once, not smoothly (WebKitGTK scrolls smoothly
+        # and may still be scrolling from the driver's switch into the frame).
+        def in_view(d):
+            left, top = self.frame_origin(d)
+            if 0 <= top and top + 340 <= d.execute_script("return innerHeight"):
+                return left, top
+            d.execute_script("var f = document.getElementById('program');"
+                             "scrollTo({top: scrollY + f.getBoundingClientRect().top,"
+                             " behavior: 'instant'});")
+            return None
+
+        left, top = wait_for(driver, in_view, "the frame in the viewport", 10)
         page.click_at(left + x, top + y)
 
     def wait_picture_in_frame(self, driver, page, picture):
-        left, top = self.frame_origin(driver)
         image = layout.IMAGE
 
         def shows(_):
             self.in_frame(driver, page.painted)
+            # Where the frame is now: WebKitWebDriver's switch into it may have scrolled it.
+            left, top = self.frame_origin(driver)
             shot = page.shot()
             return not picture.failures(shot.sub(image.moved(left, top)))
 
