@@ -5,6 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from tests.harness.pictures import MATHEMATICAL
 from tests.harness.screen import Rect, is_red
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.actions import interaction
@@ -63,8 +64,7 @@ class NarrowScreenTest(PageCase):
         page = ProgramPage(self.browser(), self.serve(self.site).url)
         page.open()
         page.click("Button1")
-        page.painted()
-        strokes = minus_strokes(page.image_shot())
+        strokes = minus_strokes(page.image_shot(page.wait_picture(MATHEMATICAL)))
         self.assertEqual(len(strokes), 5, f"the 1x picture's minus signs: {strokes}")
         return strokes
 
