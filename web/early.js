@@ -23,15 +23,15 @@
     if (width > 0 && width < own) win.style.zoom = String(width / own);
     if (window.self === window.top && buttons.length) buttons[0].focus();
   };
-  // Preloaded from the start, the program's script would run as soon as it is there, before the
-  // first frame when it comes from the cache, and hold the paint back by its running time. It
-  // runs after the first frame instead (or at most 100 ms on, where no frames are drawn).
-  var program = document.querySelector('link[rel=preload][as=script]'), started = false;
+  // Added at once, the program's script would run as soon as it is there, before the first frame
+  // when it comes from the cache, and hold the paint back by its running time. It is added after
+  // the first frame instead (or at most 100 ms on, where no frames are drawn).
+  var program = document.querySelector('meta[name=coordinates-program]'), started = false;
   var start = function() {
     if (started) return;
     started = true;
     var script = document.createElement('script');
-    script.src = program.href;
+    script.src = program.content;
     document.head.appendChild(script);
   };
   requestAnimationFrame(function() {

@@ -28,7 +28,12 @@ var CoordinatesEmbedLibrary = {
     attach: function(win) {
       Embed.fit(win);
       if (!Embed.framed) return;
-      window.addEventListener('focus', function() { Embed.enter(win); });
+      window.addEventListener('focus', function() {
+        // Firefox tells the frame's window before it moves the focus in (to the last button on
+        // Shift+Tab): the button that it gives the focus keeps it.
+        if (win.buttons.indexOf(document.activeElement) >= 0) return;
+        setTimeout(function() { Embed.enter(win); });
+      });
     },
 
     // A press on the window outside its buttons, in a frame, brings the focus into the frame.

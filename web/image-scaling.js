@@ -9,8 +9,8 @@ var CoordinatesImageScalingLibrary = {
   // canvas pixel per device pixel, shows each device pixel as the mean of the picture's pixels it
   // covers, each weighted by the area it covers: every stroke keeps its ink, width times scale.
   $ImageScaling: {
-    // Where the canvas's size in device pixels cannot be observed, it is estimated from its size
-    // on the page and the pixel ratio, and estimated again when the ratio changes.
+    // Where the canvas's size in device pixels cannot be observed (WebKit), it is worked out from
+    // its layout size, the CSS zoom around it and the ratio, and again when any of them changes.
     observe: function(image) {
       var observer = new ResizeObserver(function(entries) {
         var entry = entries[entries.length - 1];
@@ -26,14 +26,46 @@ var CoordinatesImageScalingLibrary = {
       } catch (unsupported) {
         observer.observe(image.element);
         ImageScaling.watchRatio(image);
+        // A page zoom that WebKit keeps out of the ratio changes the window's inner size; the
+        // narrow fit's zoom follows the same event, so the size is taken in the next frame.
+        image.onResize = function() {
+          requestAnimationFrame(function() {
+            if (image.element.isConnected) ImageScaling.estimate(image);
+          });
+        };
+        window.addEventListener('resize', image.onResize);
       }
       image.observer = observer;
     },
 
     estimate: function(image) {
-      var box = image.element.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
-      ImageScaling.setDeviceSize(image, Math.round(box.width * ratio),
-                                 Math.round(box.height * ratio));
+      // WebKit's getBoundingClientRect leaves out the CSS zoom of the element's ancestors (the
+      // narrow fit's): the layout size times every zoom on the way up is what is shown.
+      var zoom = 1;
+      for (var e = image.element; e; e = e.parentElement) {
+        zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+      }
+      var ratio = ImageScaling.ratio() * zoom;
+      ImageScaling.setDeviceSize(image, Math.round(image.element.offsetWidth * ratio),
+                                 Math.round(image.element.offsetHeight * ratio), ratio);
+    },
+
+    // Device pixels per CSS pixel. WebKit leaves its page zoom out of devicePixelRatio and out of
+    // the resolution media queries, but not out of the window: its outer width is in screen
+    // pixels, its inner width in CSS pixels. A frame cannot read its top window, whose width is
+    // the one to compare; a difference of a few pixels (window borders) is no zoom.
+    ratio: function() {
+      var ratio = window.devicePixelRatio || 1, top = window;
+      try {
+        if (window.top.innerWidth > 0) top = window.top;
+      } catch (crossOrigin) {
+        return ratio;
+      }
+      // The visual viewport's width is not rounded to a whole pixel as innerWidth is.
+      var inner = top.visualViewport ? top.visualViewport.width : top.innerWidth;
+      var zoom = top.outerWidth / inner;
+      if (!(zoom > 0) || Math.abs(top.outerWidth - inner) <= 16) return ratio;
+      return ratio * zoom;
     },
 
     watchRatio: function(image) {
@@ -47,10 +79,14 @@ var CoordinatesImageScalingLibrary = {
 
     forget: function(image) {
       if (image.observer) image.observer.disconnect();
+      if (image.onResize) window.removeEventListener('resize', image.onResize);
       if (image.scaled) image.scaled.remove();
     },
 
-    setDeviceSize: function(image, width, height) {
+    // ratio: device pixels per CSS pixel where the size was worked out, not observed. The second
+    // canvas is then made as many CSS pixels as its device pixels make, not the picture's: shown
+    // at a fraction of a pixel more or less, a pixelated canvas drops or doubles a row.
+    setDeviceSize: function(image, width, height, ratio) {
       if (!width || !height) return;
       var n = width / image.width;
       var whole = n == Math.round(n) && height == n * image.height;
@@ -74,6 +110,11 @@ var CoordinatesImageScalingLibrary = {
       scaled.hidden = false;
       if (scaled.width != width) scaled.width = width;
       if (scaled.height != height) scaled.height = height;
+      if (ratio) {
+        // Up to WebKit's unit of layout, 1/64 pixel: a hair short, it drops a row too.
+        scaled.style.width = Math.ceil(width / ratio * 64) / 64 + 'px';
+        scaled.style.height = Math.ceil(height / ratio * 64) / 64 + 'px';
+      }
       // The picture canvas stays where it is, for screen readers and the pointer, unseen.
       image.element.style.opacity = '0';
       ImageScaling.show(image);

@@ -160,7 +160,9 @@ var CoordinatesPageLibrary = {
     // Escape does nothing.
     onKey: function(win, event) {
       if (Page.ended) return;
-      switch (event.key) {
+      // WebKitGTK names Shift+Tab's key (X's ISO_Left_Tab) "Unidentified"; its code is Tab's.
+      var key = event.key == 'Unidentified' && event.code == 'Tab' ? 'Tab' : event.key;
+      switch (key) {
         case 'Tab':
           if (Embed.leaves(win, event)) return;
           Page.focusNext(win, document.activeElement, event.shiftKey ? -1 : 1);

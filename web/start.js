@@ -5,8 +5,12 @@
   if (!script) return;
   var base = script.src.replace(/[?#].*$/, '').replace(/\.js$/, '');
   var wasmName = base.replace(/^.*\//, '') + '.wasm';
-  // A browser fetches nothing from a file:// page, but it runs the scripts beside it.
+  // A browser fetches nothing from a file:// page, but it runs the scripts beside it. Nor may a
+  // page fetch from another origin (a frame sandboxed without allow-same-origin has an opaque
+  // one, every address another origin) unless the server allows it; a script it may load.
   var fromFile = location.protocol == 'file:';
+  var fromScript = fromFile || self.origin == 'null' ||
+      new URL(script.src, location.href).origin != self.origin;
   var state = {shown: false, failed: false};
 
   // What is missing and what to do, in the page's language.
@@ -16,16 +20,22 @@
         'включить WebAssembly.',
     fetch: 'Не удалось загрузить файл «' + wasmName + '». Проверьте подключение к сети и ' +
         'обновите страницу.',
+    status: 'Сервер не отдал файл «' + wasmName + '» (ответ «STATUS»): страница выложена не ' +
+        'целиком. Сообщите об этом тому, кто её выложил.',
+    script: 'Не удалось загрузить файл «' + wasmName + '.js». Проверьте подключение к сети и ' +
+        'обновите страницу; если это не поможет, сообщите тому, кто выложил страницу, что ' +
+        'рядом с index.html нет этого файла.',
     file: 'Рядом с index.html нет файла «' + wasmName + '.js». Распакуйте архив целиком и ' +
         'снова откройте index.html.',
     error: 'Программа не запустилась из-за ошибки в браузере. Обновите страницу; если это не ' +
         'поможет, откройте её в другом браузере.'
   };
 
-  function fail(kind, reason) {
+  function fail(kind, reason, detail) {
     if (state.shown || state.failed) return;
     state.failed = true;
-    if (reason) console.error('coordinates did not start:', reason);
+    // Without WebAssembly the message says all there is.
+    if (reason && kind != 'wasm') console.error('coordinates did not start:', reason);
     var put = function() {
       // Into the window when it is there already, else where it would have been.
       var client = document.querySelector('.coordinates-window');
@@ -43,7 +53,7 @@
       client.style.visibility = 'visible';
       var message = document.createElement('p');
       message.setAttribute('role', 'alert');
-      message.textContent = texts[kind];
+      message.textContent = texts[kind].replace('STATUS', detail);
       client.appendChild(message);
     };
     if (document.body) {
@@ -58,7 +68,12 @@
     if (state.shown || (thrown && (thrown.name == 'ExitStatus' || thrown == 'unwind'))) return;
     fail(typeof WebAssembly == 'object' ? 'error' : 'wasm', thrown);
   };
-  window.addEventListener('error', function(event) { onError(event.error || event.message); });
+  window.addEventListener('error', function(event) {
+    // Without WebAssembly the runtime stops with an error of its own as it starts ("WebAssembly
+    // is not defined"): the page's message is its report.
+    if (typeof WebAssembly != 'object' && !state.shown) event.preventDefault();
+    onError(event.error || event.message);
+  });
   window.addEventListener('unhandledrejection', function(event) { onError(event.reason); });
 
   Module['onAbort'] = function(what) {
@@ -71,9 +86,12 @@
     var compiled = function(result) {
       receive(result.instance, result.module);
     };
-    var started = fromFile ? fromScript() : fetch(base + '.wasm', {credentials: 'same-origin'})
+    var started = fromScript ? carried() : fetch(base + '.wasm', {credentials: 'same-origin'})
         .then(function(response) {
-          if (!response.ok) throw {missing: 'fetch', reason: response.status + ' ' + response.url};
+          if (!response.ok) {
+            throw {missing: 'status', reason: response.status + ' ' + response.url,
+                   detail: (response.status + ' ' + response.statusText).trim()};
+          }
           if (/^application\/wasm\b/.test(response.headers.get('Content-Type') || '')) {
             return WebAssembly.instantiateStreaming(response, imports);
           }
@@ -85,14 +103,14 @@
         });
     started.then(compiled).catch(function(thrown) {
       if (thrown && thrown.missing) {
-        fail(thrown.missing, thrown.reason);
+        fail(thrown.missing, thrown.reason, thrown.detail);
       } else {
         onError(thrown);
       }
     });
     return {};
 
-    function fromScript() {
+    function carried() {
       return new Promise(function(resolve, reject) {
         var carrier = document.createElement('script');
         carrier.src = base + '.wasm.js';
@@ -103,7 +121,7 @@
           resolve(WebAssembly.instantiate(bytes, imports));
         };
         carrier.onerror = function() {
-          reject({missing: 'file', reason: carrier.src});
+          reject({missing: fromFile ? 'file' : 'script', reason: carrier.src});
         };
         document.head.appendChild(carrier);
       });

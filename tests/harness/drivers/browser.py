@@ -1,21 +1,20 @@
-"""The web build's driver: the page served on 127.0.0.1 in one headless Chromium, a fresh load of
-the page for each program, real key and pointer input through WebDriver (a held key through
-Chromium's own input, with the repeats a keyboard sends)."""
+"""The web build's driver: the page served on 127.0.0.1 in one browser of the engine that the
+setting COORDINATES_WEB_ENGINE names (tests/harness/web/engines.py), a fresh load of the page for
+each program, real key and pointer input (in Chromium a held key through its own input, with the
+repeats a keyboard sends; elsewhere the keys of the browser's X display)."""
 
 import os
 import time
 from pathlib import Path
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.keys import Keys
 
 from .. import layout, wait
 from ..driver import Driver, Session
 from ..screen import Rect
 from ..web.browser import new_browser
 from ..web.console import Console
-from ..web.page import KEYS, ProgramPage
+from ..web.page import ProgramPage
 from ..web.server import StaticServer
 
 # The focused button's frame, the default button's blue, two pixels wide: a button under the
@@ -50,7 +49,10 @@ def _middle(rect):
 class BrowserSession(Session):
     def __init__(self, driver, page):
         self.driver, self.page = driver, page
-        self.console = Console(driver, page.script("return document.scripts[0].src"))
+        # The program's script: the one the page's loader added, not the harness's record.
+        self.console = Console(driver, page.script(
+            "return [...document.scripts].map(s => s.src).find(s => /\\.js$/.test(s) &&"
+            " !s.endsWith('/.coordinates-console.js') && !s.endsWith('.wasm.js'))"))
         self.killed = False
 
     # The program
@@ -87,14 +89,13 @@ class BrowserSession(Session):
         return self.page.client_shot()
 
     def key(self, name):
-        chain = ActionChains(self.driver)
-        if name.startswith("Shift+"):
-            chain.key_down(Keys.SHIFT).send_keys(KEYS[name[6:]]).key_up(Keys.SHIFT)
-        else:
-            chain.send_keys(KEYS[name])
-        chain.perform()
+        self.driver.engine.keys(name)
 
     def hold(self, name, seconds):
+        if self.driver.engine.name != "chromium":
+            # The X server repeats a held key as a keyboard does.
+            self.driver.engine.hold(name, seconds)
+            return
         key, code, virtual, text = HELD_KEYS[name]
 
         def send(kind, repeat=False):
@@ -123,7 +124,7 @@ class BrowserSession(Session):
         """Moves the pointer to (x, y) of the page, waits until the browser has the element of
         selector under it (the look a button takes under the pointer), then clicks."""
         move = ActionBuilder(self.driver)
-        move.pointer_action.move_to_location(x, y)
+        move.pointer_action.move_to_location(*self.driver.engine.pointer_at(x, y))
         move.perform()
         wait.until(lambda: self.page.script(
             "var e = document.querySelector(arguments[0]);"
@@ -176,7 +177,7 @@ class BrowserSession(Session):
 
 class BrowserDriver(Driver):
     """The program's page and the fault-making program's, each served from its folder, in one
-    headless Chromium for the driver's life."""
+    browser for the driver's life; its engine is the browser's (self.browser.engine)."""
 
     def __init__(self, name, site, faults):
         self.name = name

@@ -1,4 +1,6 @@
-"""Headless Chromium through chromedriver, with the flags a test machine needs."""
+"""The page's browser, in the engine the setting COORDINATES_WEB_ENGINE names: headless Chromium
+through chromedriver (the default), Firefox ESR through its own remote protocol, WebKitGTK through
+WebKitWebDriver; the last two on a private X display, where real keys reach their window."""
 import math
 import os
 import shutil
@@ -9,6 +11,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 from .. import fonts
+from .engines import ENGINES, engine_name, new_firefox, new_webkit
 
 
 def chromium_path():
@@ -19,13 +22,27 @@ def chromium_path():
     raise RuntimeError("no chromium on PATH (Debian: apt-get install chromium chromium-driver)")
 
 
-def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None, zoom=1):
-    """A fresh headless Chromium with a profile of its own; quit() removes the profile.
+def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None, zoom=1, wasm=True,
+                engine=None):
+    """A fresh browser of the engine (the setting's when None) with a profile of its own; quit()
+    removes the profile. Its `engine` tells which (see engines.Engine).
 
-    mobile: (width, height, device pixel ratio) of a phone or tablet it emulates, touch included.
-    zoom: the browser's zoom of every page (Ctrl+plus and Ctrl+minus), kept in the profile as
-    Chromium keeps it: as a level, each level 1.2 times the one below.
+    mobile: (width, height, device pixel ratio) of a phone or tablet it emulates, touch included
+    (Chromium only). zoom: the browser's zoom of every page (Ctrl+plus and Ctrl+minus), one of
+    the engine's levels. wasm=False: the engine runs no WebAssembly. flags: Chromium's own.
     """
+    engine = engine or engine_name()
+    if engine != "chromium":
+        if mobile or flags:
+            raise ValueError(f"{engine} has no phone emulation nor Chromium's flags")
+        start = new_firefox if engine == "firefox" else new_webkit
+        return start(device_scale=device_scale, width=width, height=height, zoom=zoom, wasm=wasm)
+    if not wasm:
+        flags = (*flags, "--js-flags=--jitless")
+    return _new_chromium(device_scale, width, height, flags, mobile, zoom)
+
+
+def _new_chromium(device_scale, width, height, flags, mobile, zoom):
     profile = tempfile.mkdtemp(prefix="coordinates-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
@@ -62,6 +79,7 @@ def new_browser(device_scale=1, width=800, height=600, flags=(), mobile=None, zo
             shutil.rmtree(profile, ignore_errors=True)
 
     driver.quit = quit_and_clean
+    driver.engine = ENGINES["chromium"](driver, driver.capabilities.get("browserVersion", ""))
     return driver
 
 
@@ -72,7 +90,10 @@ def wait_for(driver, condition, what, timeout=20):
 
 
 def record_csp_violations(driver):
-    """From the next page on, window.cspViolations lists what the page's policy refused."""
+    """From the next page on, window.cspViolations lists what the page's policy refused (in
+    Chromium; elsewhere the harness's console record lists the refusals)."""
+    if driver.engine.name != "chromium":
+        return
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
         "window.cspViolations = [];"
         "document.addEventListener('securitypolicyviolation', e => window.cspViolations.push("

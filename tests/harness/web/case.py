@@ -1,4 +1,4 @@
-"""A test case on the program's page, served on 127.0.0.1, in headless Chromium."""
+"""A test case on the program's page, served on 127.0.0.1, in the setting's browser engine."""
 import os
 import unittest
 from pathlib import Path
@@ -17,25 +17,16 @@ class _SharedBrowser(NamedTuple):
 
 
 def fresh_tab(driver):
-    """Leaves driver on a new blank tab with the focus, every other tab closed and the browser's
-    log read: what a page left behind (its scripts added through DevTools, blocked addresses, its
-    log) goes with its tab."""
-    old = driver.window_handles
-    driver.switch_to.new_window("tab")
-    new = driver.current_window_handle
-    for handle in old:
-        driver.switch_to.window(handle)
-        driver.close()
-    driver.switch_to.window(new)
-    driver.execute_cdp_cmd("Page.bringToFront", {})  # a new tab is not given the focus
-    driver.get_log("browser")
+    """Leaves driver on a blank page with the focus and the browser's log read, nothing of the
+    page before left (in Chromium a new tab, every other closed: see engines.py)."""
+    driver.engine.fresh_page()
 
 
 class PageCase(unittest.TestCase):
     """SITE (the program's folder) and FAULTS (the test-only program's) come from run_web.py.
 
     The tests of a class share one browser while they ask for the same settings, each on a
-    fresh tab: starting Chromium is most of a short test's time."""
+    fresh tab: starting the browser is most of a short test's time."""
 
     site = os.environ.get("COORDINATES_WEB_SITE", "")
     faults = os.environ.get("COORDINATES_WEB_FAULTS", "")

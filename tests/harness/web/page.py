@@ -1,6 +1,5 @@
 """The program's page in a browser, seen and driven as a user would: real pointer and key input."""
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -51,7 +50,7 @@ class ProgramPage:
     def click_at(self, x, y):
         """A real mouse click at (x, y) of the client area."""
         actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(x, y).click()
+        actions.pointer_action.move_to_location(*self.driver.engine.pointer_at(x, y)).click()
         actions.perform()
 
     def click(self, name):
@@ -60,13 +59,7 @@ class ProgramPage:
 
     def keys(self, *names):
         """Real key presses to whatever has the focus; "Shift+Tab" holds Shift around Tab."""
-        chain = ActionChains(self.driver)
-        for name in names:
-            if name.startswith("Shift+"):
-                chain.key_down(Keys.SHIFT).send_keys(KEYS[name[6:]]).key_up(Keys.SHIFT)
-            else:
-                chain.send_keys(KEYS[name])
-        chain.perform()
+        self.driver.engine.keys(*names)
 
     def hold_key(self, key, code, text, repeats):
         """A key pressed and held: its key-down, repeats that the keyboard would send, key-up."""

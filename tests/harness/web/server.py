@@ -1,6 +1,7 @@
 """Serves one folder on 127.0.0.1 from a thread of the test process, or as run-web.sh's server."""
 import functools
 import http.server
+import io
 import os
 import sys
 import threading
@@ -18,7 +19,21 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         pass
 
+    console_record = False
+    dropped = ()  # path endings whose requests get no answer: the connection is closed
+
     def send_head(self):
+        if urllib.parse.urlsplit(self.path).path.endswith(self.dropped or ("\0",)):
+            self.close_connection = True
+            return None
+        if self.console_record:
+            from . import engines
+            path = urllib.parse.urlsplit(self.path).path
+            if path == engines.CONSOLE_RECORD:
+                return self._send_bytes(engines.CONSOLE_RECORD_SOURCE.encode(), "text/javascript")
+            page = self.translate_path(path) + ("index.html" if path.endswith("/") else "")
+            if page.endswith(".html") and os.path.isfile(page):
+                return self._send_recorded_page(page)
         # A path no file can have is the client's error: bytes that are no UTF-8 here, a NUL byte
         # where the file system refuses it (both ValueError).
         try:
@@ -27,6 +42,24 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         except ValueError:
             self.send_error(400, "Bad request: no file can have that path")
             return None
+
+    def _send_bytes(self, data, kind):
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        return io.BytesIO(data)
+
+    def _send_recorded_page(self, file):
+        """The page with the harness's console record as its first script (engines.py)."""
+        from . import engines
+        with open(file, "rb") as page:
+            data = page.read()
+        tag = f'<script src="{engines.CONSOLE_RECORD}"></script>'.encode()
+        at = data.find(b"<head>")
+        data = data[:at + 6] + tag + data[at + 6:] if at >= 0 else tag + data
+        return self._send_bytes(data, "text/html; charset=utf-8")
 
     def _send_precompressed(self):
         """The .br or .gz beside the file when the client takes that encoding, as a host would."""
@@ -72,9 +105,20 @@ class _Server(http.server.ThreadingHTTPServer):
 class StaticServer:
     """The folder at http://127.0.0.1:PORT/ until close(); port 0 picks a free one."""
 
-    def __init__(self, folder, isolated=False, precompressed=False, port=0):
+    def __init__(self, folder, isolated=False, precompressed=False, port=0, console_record=None,
+                 dropped=()):
+        """console_record: every page gets the harness's console record as its first script;
+        by default when the test's browser engine reads no console of its own. dropped: path
+        endings (".wasm") whose requests the server answers by closing the connection, as a
+        network that fails does."""
         kind = _IsolatedHandler if isolated else _PrecompressedHandler if precompressed else \
             _QuietHandler
+        if console_record is None:
+            from .engines import records_console
+            console_record = records_console()
+        if console_record or dropped:
+            kind = type(kind.__name__, (kind,), {"console_record": bool(console_record),
+                                                 "dropped": tuple(dropped)})
         handler = functools.partial(kind, directory=str(folder))
         self._httpd = _Server(("127.0.0.1", port), handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
@@ -98,7 +142,8 @@ def main():
     parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
     args = parser.parse_args()
     try:
-        server = StaticServer(args.folder, precompressed=True, port=args.port)
+        server = StaticServer(args.folder, precompressed=True, port=args.port,
+                              console_record=False)
     except OSError as error:
         print(f"run-web.sh: cannot serve on 127.0.0.1:{args.port}: {error.strerror}"
               f"{' (another server has it; pick another with PORT=)' if error.errno == 98 else ''}",

@@ -1,6 +1,8 @@
 """The page's Content-Security-Policy: its own scripts and WebAssembly run, nothing else does."""
 import base64
 import hashlib
+import shutil
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -8,10 +10,12 @@ from tests.harness.pictures import COMPUTER, MATHEMATICAL
 from .test_file_page import PRELOAD_REFUSED
 from tests.harness.web.browser import record_csp_violations
 from tests.harness.web.case import PageCase
+from tests.harness.web.engines import page_with_record
 from tests.harness.web.page import ProgramPage
 
 # The one script written into the page (the window's before the program runs) is named by its hash.
-POLICY = "script-src 'self' 'wasm-unsafe-eval' 'sha256-{}'; object-src 'none'; base-uri 'none'"
+POLICY = ("script-src 'self' 'sha256-{}' 'strict-dynamic' 'wasm-unsafe-eval'; object-src 'none'; "
+          "base-uri 'none'")
 
 
 def policy_for(inline_scripts):
@@ -29,7 +33,10 @@ class ContentSecurityPolicyTest(PageCase):
                 driver = self.browser()
                 record_csp_violations(driver)
                 if how == "file":
-                    url, allowed = Path(self.site, "index.html").resolve().as_uri(), PRELOAD_REFUSED
+                    scratch = tempfile.mkdtemp(prefix="coordinates-site-")
+                    self.addCleanup(shutil.rmtree, scratch, True)
+                    url = page_with_record(self.site, scratch).resolve().as_uri()
+                    allowed = PRELOAD_REFUSED
                 else:
                     url = self.serve(self.site, precompressed=how != "served").url + "index.html"
                     allowed = ()
@@ -47,15 +54,17 @@ class ContentSecurityPolicyTest(PageCase):
                 self.assertEqual(page.script("return window.cspViolations"), [])
                 self.no_page_errors(driver, allowed)
                 if how == "served precompressed":
-                    # The brotli copy came, and the browser compiled what it unpacked.
+                    # A compressed copy came, and the browser compiled what it unpacked
                     sizes = page.script(
                         "var e = performance.getEntriesByType('resource').find("
                         "r => r.name.endsWith('.wasm')); return [e.encodedBodySize, e.decodedBodySize];")
-                    self.assertEqual(sizes, [Path(self.site, "coordinates.wasm.br").stat().st_size,
-                                             Path(self.site, "coordinates.wasm").stat().st_size])
-                # The policy is in force: a script written into the page does not run.
-                page.script("var s = document.createElement('script');"
-                            "s.textContent = 'window.injected = true'; document.body.append(s);")
+                    # (brotli where the engine takes it over http, else gzip: WebKitGTK's).
+                    raw = Path(self.site, "coordinates.wasm").stat().st_size
+                    self.assertIn(sizes, [[Path(self.site, "coordinates.wasm" + s).stat().st_size,
+                                           raw] for s in (".br", ".gz")])
+                # The policy is in force: script written into the page as markup does not run.
+                page.script("document.body.insertAdjacentHTML('beforeend', '<img src=\"data:,\"'"
+                            " + ' onerror=\"window.injected = true\">');")
                 page.painted()
                 self.assertIsNone(page.script("return window.injected"))
                 self.assertEqual(page.script("return window.cspViolations.length"), 1)

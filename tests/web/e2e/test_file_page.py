@@ -1,10 +1,12 @@
 """The page opened as a file (the web archive unpacked and index.html double-clicked)."""
+import shutil
+import tempfile
 import unittest
-from pathlib import Path
 
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
 from tests.harness.web.browser import record_csp_violations
 from tests.harness.web.case import PageCase
+from tests.harness.web.engines import page_with_record
 from tests.harness.web.page import ProgramPage
 
 # A file:// page cannot fetch: the hint to servers to fetch the .wasm early is refused, and only
@@ -17,7 +19,9 @@ class FilePageTest(PageCase):
     def open_file(self):
         driver = self.browser()
         record_csp_violations(driver)
-        page = ProgramPage(driver, Path(self.site, "index.html").resolve().as_uri())
+        scratch = tempfile.mkdtemp(prefix="coordinates-site-")
+        self.addCleanup(shutil.rmtree, scratch, True)
+        page = ProgramPage(driver, page_with_record(self.site, scratch).resolve().as_uri())
         page.open()
         self.addCleanup(self.no_page_errors, driver, PRELOAD_REFUSED)
         return page

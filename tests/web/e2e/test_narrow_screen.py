@@ -1,14 +1,21 @@
-"""Phones and tablets: the window scales down whole to the screen's width; taps press buttons."""
+"""Phones and tablets: the window scales down whole to the screen's width; taps press buttons.
+A narrow frame of a course page's column, in every engine: the same fit, every label whole."""
+import shutil
+import tempfile
 import unittest
+from pathlib import Path
 
 from tests.harness.scaling import minus_strokes
+from tests.harness.pictures import MATHEMATICAL
 from tests.harness.screen import Rect, is_red
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from tests.harness.web.browser import wait_for
 from tests.harness.web.case import PageCase
 from tests.harness.web.page import ProgramPage
+from tests.harness.web.scaled import ScaledView, black_ink, labels, picture_of
 
 WIDTH = 405
 # Screens in CSS pixels with their device-pixel ratio: a phone whose screen has as many device
@@ -34,8 +41,7 @@ class NarrowScreenTest(PageCase):
         page = ProgramPage(self.browser(), self.serve(self.site).url)
         page.open()
         page.click("Button1")
-        page.painted()
-        strokes = minus_strokes(page.image_shot())
+        strokes = minus_strokes(page.image_shot(page.wait_picture(MATHEMATICAL)))
         self.assertEqual(len(strokes), 5, f"the 1x picture's minus signs: {strokes}")
         return strokes
 
@@ -104,6 +110,67 @@ class NarrowScreenTest(PageCase):
     def missing_minus(self, page, shot, strokes, ratio):
         mapping = self.image_mapping(page, ratio)
         return [s for s in strokes if not shot.any_pixel(self.device_rect(mapping, s), inked)]
+
+
+# A course page's column 360 CSS pixels wide, the program in a frame of it.
+COLUMN = """<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>Урок</title><link rel="icon" href="data:,">
+</head><body style="margin: 0; background: #fff">
+<iframe id="program" src="{src}" title="Велдрана" width="360" height="400"
+        style="border: 0; display: block"></iframe>
+</body></html>
+"""
+# A label's ink on screen against its ink at 1 x times the scale squared: the area-weighted mean
+# keeps it to the rounding of each device pixel, and in WebKit, which shows the picture's device
+# pixels at a fraction of a pixel from where they fall, to some 5 %; a dropped row loses more.
+LABEL_INK_TOLERANCE = 0.06
+
+
+class NarrowFrameTest(PageCase):
+    def test_in_a_360_pixel_column_the_window_fits_and_every_label_keeps_its_ink(self):
+        folder = Path(tempfile.mkdtemp(prefix="coordinates-column-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        program = self.serve(self.site)
+        Path(folder, "column.html").write_text(COLUMN.format(src=program.url + "index.html"),
+                                               "utf-8")
+        driver = self.browser()
+        driver.get(self.serve(folder).url + "column.html")
+        page = ProgramPage(driver, "")
+        driver.switch_to.frame(driver.find_element(By.ID, "program"))
+        try:
+            wait_for(driver, lambda d: d.execute_script(
+                "var w = document.querySelector('.coordinates-window');"
+                "return w && w.style.visibility == 'visible';"), "the program's window")
+            zoom = 360 / WIDTH
+            page.script("document.querySelector('.coordinates-window button').click()")
+            page.painted()
+            picture, cells = picture_of(page), labels(page)
+            self.assertEqual(len(cells), 10, f"the labels the page describes: {cells}")
+        finally:
+            driver.switch_to.default_content()
+        shot = page.shot()
+        # The window's grey on screen, the column's white beside and below it.
+        window = shot.bbox(Rect(0, 0, 400, 360), lambda c: c == (240, 240, 240))
+        self.assertEqual((window.left, window.top), (0, 0))
+        self.assertAlmostEqual(window.width, WIDTH * zoom, delta=1)
+        self.assertAlmostEqual(window.height, 340 * zoom, delta=1)
+        self.save_shot(page, f"narrow-frame-{driver.engine.name}")
+        # The picture: what is not the window's grey where the fit puts the drawing area.
+        view = ScaledView(shot, shot.bbox(Rect(30, 15, 300, 195), lambda c: c != (240, 240, 240)))
+        self.assertAlmostEqual(view.sx, zoom, delta=0.01, msg=f"the picture on screen: {view.rect}")
+        wrong = []
+        for text, x, y in cells:
+            box = picture.bbox(Rect(x, y, min(40, 300 - x), min(16, 200 - y)),
+                               lambda c: black_ink(c) > 0.05)
+            if box is None:
+                wrong.append(f"{text}: no ink at 1 x")
+                continue
+            ink = sum(black_ink(picture.pixel(i, j)) for j in range(box.top, box.bottom + 1)
+                      for i in range(box.left, box.right + 1))
+            seen = view.ink(box, black_ink) / (ink * view.sx * view.sy)
+            if abs(seen - 1) > LABEL_INK_TOLERANCE:
+                wrong.append(f"{text} at ({x}, {y}): {seen:.2f} of its ink")
+        self.assertEqual(wrong, [], "labels shown with ink lost or added")
 
 
 if __name__ == "__main__":

@@ -11,15 +11,15 @@ from pathlib import Path
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
 from tests.harness.web.browser import new_browser, wait_for
 from tests.harness.web.case import PageCase
+from tests.harness.web.engines import ENGINES, engine_name
 from tests.harness.web.page import ProgramPage
 from tests.harness.web.scaled import (ScaledView, black_ink, labels, minus_stroke, picture_of,
                                red_ink)
 from tests.harness.web.server import StaticServer
 
-# Chromium's zoom levels from 50 % to 300 % (its 67 % is two thirds), the screens' pixel ratios.
-ZOOMS = (Fraction(1, 2), Fraction(2, 3), Fraction(3, 4), Fraction(4, 5), Fraction(9, 10),
-         Fraction(11, 10), Fraction(5, 4), Fraction(3, 2), Fraction(7, 4), 2, Fraction(5, 2), 3)
-RATIOS = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
+# The engine's zoom levels from 50 % to 300 % and the pixel ratios its screen can have.
+ENGINE = ENGINES[engine_name()]
+ZOOMS, RATIOS = ENGINE.zoom_levels, ENGINE.ratios
 # The CSS zoom a narrow phone's page sets on the window element.
 PHONE_ZOOM = Fraction(89, 100)
 
@@ -193,8 +193,8 @@ class BrowserZoom(ScalingCase):
             with self.subTest(zoom=f"{float(zoom):.0%}"):
                 driver, page = self.browse(1, zoom)
                 try:
-                    self.assertAlmostEqual(page.script("return devicePixelRatio"), float(zoom),
-                                           places=3, msg="the browser is not zoomed")
+                    self.assertAlmostEqual(driver.engine.page_zoom(), float(zoom),
+                                           places=2, msg="the browser is not zoomed")
                     ScaledPage(self, page, zoom).check(f"zoom-{float(zoom):.0%}")
                 finally:
                     self.quit(driver)
