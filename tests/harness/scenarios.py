@@ -140,9 +140,7 @@ SCENARIOS = (
                  faults="throw:6"),
         Scenario("the error dialog: after OK the pressed button is drawn with the focus",
                  (Click("Button1"), DialogShown(), Answer("OK"), Running(), Focus("Button1")),
-                 faults="throw:6",
-                 skip={"wine": "a known defect: after the message box the Windows build draws "
-                               "neither button with the focus (the keys still reach Button1)"}),
+                 faults="throw:6"),
         Scenario("the error dialog: Space answers OK",
                  (Click("Button1"), DialogShown(), Key("Space"), Running(),
                   Shows(UP_TO_THE_SECOND_TICK), Key("Enter"), Shows(MATHEMATICAL)),
