@@ -138,16 +138,16 @@ SCENARIOS = (
                  (Click("Button1"), DialogShown(), Answer("OK"), Shows(UP_TO_THE_SECOND_TICK),
                   Click("Button2"), Shows(COMPUTER), Click("Button1"), Shows(MATHEMATICAL)),
                  faults="throw:6"),
-        Scenario("the error dialog: after OK the pressed button is drawn with the focus",
-                 (Click("Button1"), DialogShown(), Answer("OK"), Running(), Focus("Button1")),
-                 faults="throw:6",
-                 skip={"wine": "a known defect: after the message box the Windows build draws "
-                               "neither button with the focus (the keys still reach Button1)"}),
         Scenario("the error dialog: Space answers OK",
                  (Click("Button1"), DialogShown(), Key("Space"), Running(),
                   Shows(UP_TO_THE_SECOND_TICK), Key("Enter"), Shows(MATHEMATICAL)),
                  faults="throw:6"),
     ]
+    # Not the first control: the one that had the focus when the dialog took it.
+    + [Scenario(f"the error dialog: after OK the pressed {button} is drawn with the focus",
+                (Click(button), DialogShown(), Answer("OK"), Running(), Focus(button)),
+                faults="throw:6")
+       for button in ("Button1", "Button2")]
     + [Scenario(f"the error dialog: {how} ends the program with code 1",
                 (Click("Button2"), DialogShown(), Answer(how), Ends(1)), faults="throw:6")
        for how in ("Cancel", "Escape", "close")]
