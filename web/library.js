@@ -198,7 +198,8 @@ var CoordinatesPageLibrary = {
         .replace(/\.[^.]*$/, '') || 'coordinates';
     var size = lengthBytesUTF8(name) + 1;
     var text = _malloc(size);
-    stringToUTF8(name, text, size);
+    // No memory for it: the program takes a null name for its default one (WebProcess.cpp).
+    if (text) stringToUTF8(name, text, size);
     return text;
   },
   coordinates_program_name__deps: ['$Page', 'malloc'],
