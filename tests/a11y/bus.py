@@ -7,6 +7,18 @@ import subprocess
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
+def end_group(process):
+    """Ends a process started in a session of its own, and what it started: asked first, then
+    killed after 10 s."""
+    if process.poll() is None:
+        os.killpg(process.pid, signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(timeout=10)
+
+
 class AccessibilityBus:
     def __init__(self, env, until):
         self.processes = []
@@ -69,10 +81,4 @@ class AccessibilityBus:
 
     def stop(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait(timeout=10)
+            end_group(process)

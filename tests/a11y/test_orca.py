@@ -13,7 +13,7 @@ import unittest
 from tests.harness import wait
 from tests.harness.display import VirtualDisplay
 
-from .bus import AccessibilityBus
+from .bus import AccessibilityBus, end_group
 
 PROGRAM = os.environ.get("COORDINATES_A11Y_PROGRAM")
 SPEECH = os.path.join(os.path.dirname(__file__), "speech")
@@ -62,16 +62,7 @@ class OrcaTest(unittest.TestCase):
                                    stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    start_new_session=True)
-
-        def stop():
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait(timeout=10)
-        self.addCleanup(stop)
+        self.addCleanup(end_group, process)
         return process
 
     def stop_speech_dispatcher(self):
