@@ -2,8 +2,10 @@
 the page for each program, real key and pointer input through WebDriver (a held key through
 Chromium's own input, with the repeats a keyboard sends)."""
 
+import math
 import os
 import time
+from fractions import Fraction
 from pathlib import Path
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -11,11 +13,12 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 from .. import layout, wait
-from ..driver import Driver, Session
+from ..driver import Driver, Scaling, Session
 from ..screen import Rect
 from ..web.browser import new_browser
 from ..web.console import Console
 from ..web.page import KEYS, ProgramPage
+from ..web.scaled import picture_of
 from ..web.server import StaticServer
 
 # The focused button's frame, the default button's blue, two pixels wide: a button under the
@@ -42,14 +45,29 @@ TARGETS = {
 ANSWER_CONTROLS = {"OK": ".ok", "Cancel": ".cancel", "close": ".close"}
 OPEN_DIALOG = "dialog.coordinates-error[open]"
 
+# Chromium's zoom levels from 50 % to 300 % (its 67 % is two thirds), the screens' pixel ratios.
+ZOOMS = (Fraction(1, 2), Fraction(2, 3), Fraction(3, 4), Fraction(4, 5), Fraction(9, 10),
+         Fraction(11, 10), Fraction(5, 4), Fraction(3, 2), Fraction(7, 4), 2, Fraction(5, 2), 3)
+RATIOS = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
+# The page's smoothing (an area-weighted mean of the picture's pixels per device pixel) keeps a
+# stroke's width to 0.03 device pixels and a label's ink to 4 %, the rounding of each device
+# pixel to 8 bits; an edge of a control falls on a device pixel to 1 either way. A caption is
+# looked for inside the focused button's frame: its 2 pixels of blue, a gap and its line.
+SCALINGS = (Scaling("screen ratio", RATIOS, 0.03, 0.04, caption_frame=(4, 4)),
+            Scaling("browser zoom", tuple(z for z in ZOOMS if z != 1), 0.03, 0.04,
+                    caption_frame=(4, 4)))
+
 
 def _middle(rect):
     return rect.left + rect.width // 2, rect.top + rect.height // 2
 
 
 class BrowserSession(Session):
-    def __init__(self, driver, page):
+    def __init__(self, driver, page, factor=1, own_browser=False):
         self.driver, self.page = driver, page
+        self.factor = factor
+        # A browser started for this page alone (a scale of its own), quit with the page.
+        self.own_browser = own_browser
         self.console = Console(driver, page.script("return document.scripts[0].src"))
         self.killed = False
 
@@ -69,9 +87,13 @@ class BrowserSession(Session):
         if self.killed:
             return
         self.killed = True
-        errors = self.console.errors()
-        self.driver.get("about:blank")
-        self.driver.get_log("browser")
+        try:
+            errors = self.console.errors()
+            self.driver.get("about:blank")
+            self.driver.get_log("browser")
+        finally:
+            if self.own_browser:
+                self.driver.quit()
         assert not errors, f"the page reported errors: {errors}"
 
     def settle(self):
@@ -80,11 +102,22 @@ class BrowserSession(Session):
     # Its window
 
     def client_size(self):
-        rect = self.page.rect_of(".coordinates-window")
-        return rect.width, rect.height
+        if not self.own_browser:
+            rect = self.page.rect_of(".coordinates-window")
+            return rect.width, rect.height
+        # In device pixels: the window's size on the page times the device pixels per pixel.
+        size = self.page.script(
+            "var r = document.querySelector('.coordinates-window').getBoundingClientRect();"
+            "return [r.width * devicePixelRatio, r.height * devicePixelRatio];")
+        return tuple(math.floor(v + 0.5) for v in size)
 
     def shot(self):
-        return self.page.client_shot()
+        if not self.own_browser:
+            return self.page.client_shot()
+        return self.page.shot().sub(Rect(0, 0, *self.client_size()))
+
+    def drawn_picture(self):
+        return picture_of(self.page)
 
     def key(self, name):
         chain = ActionChains(self.driver)
@@ -140,12 +173,15 @@ class BrowserSession(Session):
 
     def focused(self):
         """The button drawn with the default button's frame, when the page's focus is on it too;
-        else what each says."""
+        else what each says. At a scale, where the frame's two pixels blend into their
+        neighbours, the page's focus alone."""
+        active = self.page.focused()
+        if self.factor != 1:
+            return active
         shot = self.page.shot()
         drawn = [name for name, rect in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2))
                  if all(shot.pixel(rect.left + dx, rect.top + rect.height // 2) == FOCUS_BLUE
                         for dx in (0, 1))]
-        active = self.page.focused()
         if drawn == [active]:
             return active
         return f"drawn with the focus: {drawn}, the page's focus on {active}"
@@ -185,15 +221,42 @@ class BrowserDriver(Driver):
             if not Path(folder, "index.html").is_file():
                 raise SystemExit(f"no page in {folder!r}: build the web preset")
         self.servers = {}
+        self.scalings = SCALINGS
         self.browser = new_browser(width=640, height=600)
 
     def start(self, faults=None):
         faulty = faults is not None
+        page = self._open(self.browser, faults)
+        return BrowserSession(self.browser, page)
+
+    def start_at(self, way, factor):
+        """A browser of its own for the page: a screen of the ratio, or the zoom kept in its
+        profile, as Chromium keeps a zoom for every page."""
+        ratio, zoom = (factor, 1) if way == "screen ratio" else (1, factor)
+        if way not in ("screen ratio", "browser zoom"):
+            raise ValueError(f"the web driver shows no scale by {way}")
+        # The window's size is in the screen's pixels, which the zoom does not change; the
+        # headless window keeps some 150 of them for a toolbar that is not there.
+        browser = new_browser(device_scale=float(ratio), width=max(640, int(440 * zoom)),
+                              height=max(600, int(380 * zoom) + 200), zoom=float(zoom))
+        try:
+            page = self._open(browser, None, float(ratio))
+            dpr = page.script("return devicePixelRatio")
+            if abs(dpr - float(factor)) > 5e-4:
+                raise AssertionError(f"the page is shown at {dpr} device pixels per pixel, not "
+                                     f"{float(factor):.3f}: the browser is not zoomed")
+        except BaseException:
+            browser.quit()
+            raise
+        return BrowserSession(browser, page, factor, own_browser=True)
+
+    def _open(self, browser, faults, ratio=1):
+        faulty = faults is not None
         if faulty not in self.servers:
             self.servers[faulty] = StaticServer(self.folders[faulty])
-        page = ProgramPage(self.browser, self.servers[faulty].url)
+        page = ProgramPage(browser, self.servers[faulty].url, ratio)
         # What an earlier page left in the console is not this program's.
-        self.browser.get_log("browser")
+        browser.get_log("browser")
         # The fault plan reaches the page as the fault program's page reads it: its address.
         page.open(f"?fault={faults}" if faulty else "")
         # Which button has it is the scenarios' to check.
@@ -201,7 +264,7 @@ class BrowserDriver(Driver):
                    page.focused() in ("Button1", "Button2"), Session.action_timeout,
                    "the page to have the keyboard focus, on a button of the window")
         page.painted()
-        return BrowserSession(self.browser, page)
+        return page
 
     def close(self):
         try:
@@ -211,7 +274,7 @@ class BrowserDriver(Driver):
                 server.close()
 
 
-def from_environment(name):
+def from_environment(name, scaled=False):
     """The driver of the folders COORDINATES_WEB_SITE (the program's page) and
     COORDINATES_WEB_FAULTS (the fault-making program's)."""
     folders = [os.environ.get(v, "") for v in ("COORDINATES_WEB_SITE", "COORDINATES_WEB_FAULTS")]
