@@ -76,7 +76,10 @@ def expected_place(factor):
                 math.ceil((i.bottom + 1) * factor) - top)
 
 
-class ScalingTest(DriverCase):
+class ScalingChecks(DriverCase):
+    """The checks of the window at a scale, on a session of the driver's start_at; the class's
+    scaling is set up in setUpClass."""
+
     scaled = True
     # The way this class shows the window at a scale; None: COORDINATES_SCALING's, else the
     # platform's own (its driver's first).
@@ -120,24 +123,16 @@ class ScalingTest(DriverCase):
                      for v in self.scaling.caption_frame)
         return caption_ink(shot, button, side, end), end
 
-    # The test
+    # The checks
 
-    def test_the_window_at_each_scale(self):
-        reference = self.reference()  # first: one program at a time
-        for factor in self.factors:
-            with self.subTest(way=self.scaling.way, factor=f"{float(factor):g}"):
-                session = self.driver.start_at(self.scaling.way, factor)
-                try:
-                    # A browser's zoom levels are fractions (two thirds); the places are floats.
-                    self.check_at(session, float(factor), *reference)
-                finally:
-                    session.kill()
-
-    def check_at(self, session, factor, captions, pictures):
+    def check_at(self, session, factor, captions, pictures, fresh=True):
+        """Everything a user sees of the window at factor, from its start (or, not fresh, from
+        the last picture shown): its geometry and captions (at the factors counted by hand),
+        both pictures, the focus, keys and clicks."""
         places = layout.AT_SCALE.get(factor)
         if places:
             with self.subTest(check="geometry"):
-                self.check_geometry(session, places, factor)
+                self.check_geometry(session, places, factor, fresh)
             with self.subTest(check="captions"):
                 self.check_captions(session, places, factor, captions)
         self.assertEqual(session.focused(), "Button1", "the focus at the start")
@@ -159,7 +154,7 @@ class ScalingTest(DriverCase):
 
     # The window and its controls
 
-    def check_geometry(self, session, places, factor):
+    def check_geometry(self, session, places, factor, fresh=True):
         slack = self.scaling.edge_slack
         self.assertEqual(session.client_size(), places.client_size, "the client area")
         corner = session.outer_corner()
@@ -177,7 +172,8 @@ class ScalingTest(DriverCase):
             for side in ("left", "top", "right", "bottom"):
                 self.assertLessEqual(abs(getattr(drawn, side) - getattr(place, side)), slack,
                                      f"{name}'s {side} side: {drawn} against {place}")
-        kept = [b.grown(slack) for b in buttons]
+        # Before any press only the buttons stand out of the background; later the picture too.
+        kept = [b.grown(slack) for b in (buttons if fresh else (*buttons, places.image))]
         outside = [(x, y) for y in range(0, shot.height, 2) for x in range(0, shot.width, 2)
                    if differs(shot.pixel(x, y)) and not any(_inside(x, y, b) for b in kept)]
         self.assertEqual(outside[:5], [], "pixels off the background outside the buttons")
@@ -270,6 +266,19 @@ class ScalingTest(DriverCase):
         return wrong
 
 
+class ScalingTest(ScalingChecks):
+    def test_the_window_at_each_scale(self):
+        reference = self.reference()  # first: one program at a time
+        for factor in self.factors:
+            with self.subTest(way=self.scaling.way, factor=f"{float(factor):g}"):
+                session = self.driver.start_at(self.scaling.way, factor)
+                try:
+                    # A browser's zoom levels are fractions (two thirds); the places are floats.
+                    self.check_at(session, float(factor), *reference)
+                finally:
+                    session.kill()
+
+
 def drawn_place(shot, place, slack):
     """The picture's place in the shot when its edges are within slack of place's: where the
     window's background ends around it, looked for from 4 pixels outside each edge."""
@@ -301,15 +310,22 @@ def drawn_place(shot, place, slack):
 def minus_failures(view, reference, stroke, tolerance):
     """Down each device column of a minus sign, from the blank row above it to the one below: its
     thickness against the thickness of the picture's columns it shows, mixed by how much of each
-    it covers, times the scale; and at 1 x or more, a pixel of it at least half dark."""
+    it covers, times the scale; and at 1 x or more, a pixel of it at least half as dark as its
+    darkest at 1 x."""
     def thickness(shot, x, top, rows):
         return stroke_width(shot, (x, top), (0, 1), rows, darkness)
 
     one = {c: thickness(reference, c, stroke.top - 1, stroke.height + 2)
            for c in range(stroke.left, stroke.right + 1)}
-    full = [c for c, t in one.items() if t > 0.9]
-    if not full:
+    # Its body: the columns nearly as thick as its thickest (its smoothed ends are thinner; a
+    # font drawn in grey, as Noto Sans is under Wine, is lighter all along).
+    thickest = max(one.values())
+    full = [c for c, t in one.items() if t > 0.9 * thickest]
+    if thickest < 0.25:
         return [f"the minus at {(stroke.left, stroke.top)} is faint at 1 x"]
+    # Half its darkest pixel at 1 x, at least, in each column shown at 1 x or more.
+    darkest = max(darkness(reference.pixel(x, y)) for y in range(stroke.top, stroke.bottom + 1)
+                  for x in range(stroke.left, stroke.right + 1))
     sx, sy = view.sx, view.sy
     left, top = view.rect.left, view.rect.top
     first = top + math.floor((stroke.top - 1) * sy)
@@ -333,7 +349,8 @@ def minus_failures(view, reference, stroke, tolerance):
         if abs(seen - expected) > tolerance:
             wrong.append(f"the minus at {(stroke.left, stroke.top)} is {seen:.2f} device pixels "
                          f"thick at column {x}, not {expected:.2f}")
-        if sy >= 1 and max(darkness(view.shot.pixel(column, first + i)) for i in range(rows)) <= 0.5:
+        if sy >= 1 and max(darkness(view.shot.pixel(column, first + i))
+                           for i in range(rows)) <= 0.5 * darkest:
             wrong.append(f"the minus at {(stroke.left, stroke.top)} is gone at column {x}")
     return wrong
 

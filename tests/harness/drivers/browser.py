@@ -150,6 +150,9 @@ class BrowserSession(Session):
 
     def click(self, control):
         rect, selector = TARGETS[control]
+        if self.factor != 1 and control != "background":
+            # Where the element is now: a CSS zoom on the window (a narrow phone's) moves it.
+            rect = self.page.rect_of(selector)
         self._click_at(*_middle(rect), selector)
 
     def _click_at(self, x, y, selector):

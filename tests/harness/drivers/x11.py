@@ -41,7 +41,7 @@ FRAMES_APART = 50
 QT_FACTORS = (1.25, 1.5, 2, 3)
 SCALINGS = {
     "x11": (driver.Scaling("QT_SCALE_FACTOR", QT_FACTORS, 0.15, 0.06),
-            # What GNOME, Xfce, MATE and Cinnamon set on X11 (tests/e2e/test_xft_dpi.py).
+            # What GNOME, Xfce, MATE and Cinnamon set on X11 (tests/e2e/test_xft_dpi_scaling.py).
             driver.Scaling("Xft.dpi", QT_FACTORS, 0.15, 0.06)),
     "wine": (driver.Scaling("LogPixels", (1, 1.25, 1.5, 2), 0.1, 0.04, edge_slack=0,
                             caption_frame=(4, 4), caption_least=6),),
