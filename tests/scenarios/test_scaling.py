@@ -252,7 +252,8 @@ class ScalingChecks(DriverCase):
             box = stroke.grown(1).intersect(on_picture)  # with its smoothed ends
             seen = view.ink(box, darkness) / view.expected_ink(reference, box, darkness)
             if abs(seen - 1) > ink_tolerance:
-                wrong.append(f"the minus at {(stroke.left, stroke.top)} shows {seen:.2f} of its ink")
+                wrong.append(f"the minus at {(stroke.left, stroke.top)} shows {seen:.2f} of its "
+                             "ink")
         for label in labels(reference):
             box = label.grown(1).intersect(on_picture)
             seen = view.ink(box, darkness) / view.expected_ink(reference, box, darkness)
@@ -332,7 +333,8 @@ def minus_failures(view, reference, stroke, tolerance):
     rows = math.ceil((stroke.height + 2) * sy) + 1
     # The device columns whose middles lie between the middles of two full columns: drawn from
     # those alone, whatever the smoothing's reach.
-    inner = range(math.ceil((full[0] + 0.5) * sx - 0.5), math.floor((full[-1] + 0.5) * sx - 0.5) + 1)
+    inner = range(math.ceil((full[0] + 0.5) * sx - 0.5),
+                  math.floor((full[-1] + 0.5) * sx - 0.5) + 1)
     if not inner:
         # Below 1 x a short minus has no device column drawn from its full columns alone; its
         # ink is checked all the same.
