@@ -20,7 +20,10 @@ class Scaling:
     stroke's width, a control's edge) and as a part of a label's ink. caption_frame: how far
     inside a button its caption is looked for, (at the sides, at the top and bottom) in the
     form's pixels scaled, at least caption_least device pixels: past the button's frame and the
-    focused one's focus frame in the platform's style."""
+    focused one's focus frame in the platform's style. caption_growth: how far a caption's ink may
+    stray from the 1 x caption's times the factor, as a part of it (hinting makes a font's width
+    at one size a few per cent off its width at another), or None where the platform's text is
+    not the 1 x text grown."""
     way: str
     factors: tuple
     width_tolerance: float
@@ -28,6 +31,7 @@ class Scaling:
     edge_slack: int = 1
     caption_frame: tuple = (2, 3)
     caption_least: int = 0
+    caption_growth: float = 0.06
 
 
 class Driver:
@@ -42,6 +46,9 @@ class Driver:
     scalings = ()
     # Why scalings is empty, in one line.
     no_scaling = "the driver has no way to start the program at a scale"
+    # Whether one program must end before the next starts (their windows found on one screen by
+    # their caption); a browser of its own for each scale needs not.
+    one_at_a_time = True
 
     def start(self, faults=None):
         """Starts the program (the fault-making one when faults names a plan: "throw:N",
@@ -119,8 +126,9 @@ class Session:
         has handled it (a round trip)."""
         raise NotImplementedError
 
-    def focused(self):
-        """"Button1" or "Button2": the button drawn with the focus, as the screen shows it."""
+    def focused(self, shot=None):
+        """"Button1" or "Button2": the button drawn with the focus, as the screen shows it (as
+        shot, a shot of this session just taken, shows it, when given)."""
         raise NotImplementedError
 
     def close_window(self):

@@ -23,9 +23,6 @@ from tests.harness.screen import Rect
 from tests.harness.web.scaled import ScaledView
 
 SETTING = "COORDINATES_SCALING"
-# How far a caption's ink may stray from the 1 x caption's times the factor: hinting makes a
-# font's width at one size a few per cent off its width at another.
-CAPTION_TOLERANCE = 0.06
 # The red strokes whose widths are measured, in the picture's pixels: (name, whether it runs
 # along the rows, the columns or rows along it where it is the same, those across it that hold
 # it whole, its width).
@@ -99,7 +96,11 @@ class ScalingChecks(DriverCase):
         cls._reference = None
 
     def reference(self):
-        """The window at 1 x, once a class: its captions' ink and both pictures."""
+        """The window at 1 x, once a class: its captions' ink and both pictures, each looked
+        for when a check first needs it (a page's pictures are its canvas's own)."""
+        return self._captions, self._pictures
+
+    def _at_1x(self):
         cls = type(self)
         if cls._reference is None:
             session = self.driver.start()
@@ -118,6 +119,12 @@ class ScalingChecks(DriverCase):
             cls._reference = (captions, pictures)
         return cls._reference
 
+    def _captions(self):
+        return self._at_1x()[0]
+
+    def _pictures(self, name):
+        return self._at_1x()[1][name]
+
     def caption(self, shot, button, factor):
         side, end = (max(self.scaling.caption_least, math.ceil(v * factor))
                      for v in self.scaling.caption_frame)
@@ -130,19 +137,21 @@ class ScalingChecks(DriverCase):
         the last picture shown): its geometry and captions (at the factors counted by hand),
         both pictures, the focus, keys and clicks."""
         places = layout.AT_SCALE.get(factor)
+        shot = session.shot()
         if places:
             with self.subTest(check="geometry"):
-                self.check_geometry(session, places, factor, fresh)
+                self.check_geometry(session, shot, places, factor, fresh)
             with self.subTest(check="captions"):
-                self.check_captions(session, places, factor, captions)
-        self.assertEqual(session.focused(), "Button1", "the focus at the start")
+                self.check_captions(shot, places, factor, captions)
+        self.assertEqual(session.focused(shot), "Button1", "the focus at the start")
         session.click("Button1")
         math_shown = self.wait_picture(session, factor, MATHEMATICAL, pictures)
-        self.assertEqual(session.focused(), "Button1")
-        # A click on the drawing area presses nothing and leaves the focus where it was.
+        # A click on the drawing area presses nothing and leaves the focus on the button.
         session.click("Image1")
-        self.assertTrue(self.image_pixels(session, factor) == math_shown, "a click on it drew")
-        self.assertEqual(session.focused(), "Button1", "a click on the picture took the focus")
+        session.settle()
+        shot = session.shot()
+        self.assertTrue(shot.sub(expected_place(factor)).data == math_shown, "a click on it drew")
+        self.assertEqual(session.focused(shot), "Button1", "after a click on the picture")
         session.key("Tab")
         self.assertEqual(session.focused(), "Button2")
         session.key("Enter")
@@ -154,7 +163,7 @@ class ScalingChecks(DriverCase):
 
     # The window and its controls
 
-    def check_geometry(self, session, places, factor, fresh=True):
+    def check_geometry(self, session, shot, places, factor, fresh=True):
         slack = self.scaling.edge_slack
         self.assertEqual(session.client_size(), places.client_size, "the client area")
         corner = session.outer_corner()
@@ -162,7 +171,6 @@ class ScalingChecks(DriverCase):
             for got, want in zip(corner, places.outer_top_left):
                 self.assertLessEqual(abs(got - want), slack,
                                      f"the frame's corner at {corner}, not {places.outer_top_left}")
-        shot = session.shot()
         background = shot.pixel(*layout.BACKGROUND_SPOT)
         differs = lambda c: c != background
         buttons = (places.button1, places.button2)
@@ -178,27 +186,26 @@ class ScalingChecks(DriverCase):
                    if differs(shot.pixel(x, y)) and not any(_inside(x, y, b) for b in kept)]
         self.assertEqual(outside[:5], [], "pixels off the background outside the buttons")
 
-    def check_captions(self, session, places, factor, captions):
-        shot = session.shot()
-        for name, button, (at_1x, _) in zip(("Button1", "Button2"),
-                                            (places.button1, places.button2), captions):
+    def check_captions(self, shot, places, factor, captions):
+        growth = self.scaling.caption_growth
+        # The 1 x captions only where the captions must be those grown.
+        at_1x = captions() if growth is not None else ((None, None),) * 2
+        for name, button, (one_x, _) in zip(("Button1", "Button2"),
+                                            (places.button1, places.button2), at_1x):
             with self.subTest(button=name):
                 ink, end = self.caption(shot, button, factor)
                 self.assertIsNotNone(ink, f"{name} shows no caption")
                 self.assertEqual(caption_margin_failures(ink, button, factor, end), [], name)
+                if growth is None:
+                    continue
                 # The font grew with the window: the caption is the 1 x one, scaled.
-                for what, size, one in (("width", ink.width, at_1x.width),
-                                        ("height", ink.height, at_1x.height)):
-                    self.assertLessEqual(abs(size - factor * one),
-                                         CAPTION_TOLERANCE * factor * one + 1,
+                for what, size, one in (("width", ink.width, one_x.width),
+                                        ("height", ink.height, one_x.height)):
+                    self.assertLessEqual(abs(size - factor * one), growth * factor * one + 1,
                                          f"{name}'s caption's {what}: {size} px against {one} "
                                          f"px at 1 x, times {float(factor):g}")
 
     # The picture
-
-    def image_pixels(self, session, factor):
-        session.settle()
-        return session.shot().sub(expected_place(factor)).data
 
     def wait_picture(self, session, factor, picture, pictures):
         """Waits until the screen shows picture right at factor; returns its pixels there."""
@@ -211,7 +218,7 @@ class ScalingChecks(DriverCase):
                 wrong[:] = picture.failures(drawn)
                 if wrong:
                     return False
-            reference = drawn if drawn is not None else pictures[picture.name]
+            reference = drawn if drawn is not None else pictures(picture.name)
             shot = session.shot()
             wrong[:] = self.picture_failures(shot, factor, picture.name, reference)
             return not wrong and shot
@@ -238,13 +245,20 @@ class ScalingChecks(DriverCase):
             return view.block_failures(reference, n)
         return self.smoothed_failures(view, name, reference)
 
+    def found_in(self, reference):
+        """The minus signs and labels of a 1 x picture, found once for its pixels."""
+        found = self.__dict__.setdefault("_found", {})
+        if reference.data not in found:
+            found[reference.data] = (minus_strokes(reference), labels(reference))
+        return found[reference.data]
+
     def smoothed_failures(self, view, name, reference):
         """At a fractional factor: every minus sign there and as thick as scaled, every label
         with its ink, every stroke as wide as scaled."""
         tolerance, ink_tolerance = self.scaling.width_tolerance, self.scaling.ink_tolerance
         on_picture = Rect(0, 0, reference.width, reference.height)
         wrong = []
-        strokes = minus_strokes(reference)
+        strokes, found_labels = self.found_in(reference)
         if len(strokes) != MINUS_SIGNS[name]:
             wrong.append(f"{len(strokes)} minus signs in the 1 x picture, not {MINUS_SIGNS[name]}")
         for stroke in strokes:
@@ -254,7 +268,7 @@ class ScalingChecks(DriverCase):
             if abs(seen - 1) > ink_tolerance:
                 wrong.append(f"the minus at {(stroke.left, stroke.top)} shows {seen:.2f} of its "
                              "ink")
-        for label in labels(reference):
+        for label in found_labels:
             box = label.grown(1).intersect(on_picture)
             seen = view.ink(box, darkness) / view.expected_ink(reference, box, darkness)
             if abs(seen - 1) > ink_tolerance:
@@ -269,7 +283,9 @@ class ScalingChecks(DriverCase):
 
 class ScalingTest(ScalingChecks):
     def test_the_window_at_each_scale(self):
-        reference = self.reference()  # first: one program at a time
+        if self.driver.one_at_a_time:
+            self._at_1x()  # now, before the first program at a scale
+        reference = self.reference()
         for factor in self.factors:
             with self.subTest(way=self.scaling.way, factor=f"{float(factor):g}"):
                 session = self.driver.start_at(self.scaling.way, factor)

@@ -52,10 +52,13 @@ RATIOS = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
 # The page's smoothing (an area-weighted mean of the picture's pixels per device pixel) keeps a
 # stroke's width to 0.03 device pixels and a label's ink to 4 %, the rounding of each device
 # pixel to 8 bits; an edge of a control falls on a device pixel to 1 either way. A caption is
-# looked for inside the focused button's frame: its 2 pixels of blue, a gap and its line.
-SCALINGS = (Scaling("screen ratio", RATIOS, 0.03, 0.04, caption_frame=(4, 4)),
+# looked for inside the focused button's frame: its 2 pixels of blue, a gap and its line; the
+# browser lays its text out anew at each scale (a 12-row caption at 1 x is 13 rows at 125 % in
+# Liberation Sans), so its size is not the 1 x size grown.
+SCALINGS = (Scaling("screen ratio", RATIOS, 0.03, 0.04, caption_frame=(4, 4),
+                    caption_growth=None),
             Scaling("browser zoom", tuple(z for z in ZOOMS if z != 1), 0.03, 0.04,
-                    caption_frame=(4, 4)))
+                    caption_frame=(4, 4), caption_growth=None))
 
 
 def _middle(rect):
@@ -174,14 +177,14 @@ class BrowserSession(Session):
         self._click_at(x, y, ".coordinates-window")
         self.settle()
 
-    def focused(self):
+    def focused(self, shot=None):
         """The button drawn with the default button's frame, when the page's focus is on it too;
         else what each says. At a scale, where the frame's two pixels blend into their
         neighbours, the page's focus alone."""
         active = self.page.focused()
         if self.factor != 1:
             return active
-        shot = self.page.shot()
+        shot = shot or self.page.shot()
         drawn = [name for name, rect in (("Button1", layout.BUTTON1), ("Button2", layout.BUTTON2))
                  if all(shot.pixel(rect.left + dx, rect.top + rect.height // 2) == FOCUS_BLUE
                         for dx in (0, 1))]
@@ -217,6 +220,8 @@ class BrowserDriver(Driver):
     """The program's page and the fault-making program's, each served from its folder, in one
     headless Chromium for the driver's life."""
 
+    one_at_a_time = False
+
     def __init__(self, name, site, faults):
         self.name = name
         self.folders = {False: site, True: faults}
@@ -225,10 +230,16 @@ class BrowserDriver(Driver):
                 raise SystemExit(f"no page in {folder!r}: build the web preset")
         self.servers = {}
         self.scalings = SCALINGS
-        self.browser = new_browser(width=640, height=600)
+        self._browser = None
+
+    @property
+    def browser(self):
+        """The driver's own browser, started for the first program at 1 x."""
+        if self._browser is None:
+            self._browser = new_browser(width=640, height=600)
+        return self._browser
 
     def start(self, faults=None):
-        faulty = faults is not None
         page = self._open(self.browser, faults)
         return BrowserSession(self.browser, page)
 
@@ -271,7 +282,8 @@ class BrowserDriver(Driver):
 
     def close(self):
         try:
-            self.browser.quit()
+            if self._browser is not None:
+                self._browser.quit()
         finally:
             for server in self.servers.values():
                 server.close()

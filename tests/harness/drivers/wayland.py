@@ -116,8 +116,8 @@ class WaylandSession(ProgramSession):
     def shot(self):
         return self.window.shot()
 
-    def focused(self):
-        return self.window.framed(self.shot())
+    def focused(self, shot=None):
+        return self.window.framed(shot or self.shot())
 
     def key(self, name):
         key, modifiers = KEYS[name]

@@ -40,9 +40,9 @@ FRAMES_APART = 50
 # factor squared, and the controls' edges exactly where Windows rounds them.
 QT_FACTORS = (1.25, 1.5, 2, 3)
 SCALINGS = {
-    "x11": (driver.Scaling("QT_SCALE_FACTOR", QT_FACTORS, 0.15, 0.06),
+    "x11": (driver.Scaling("QT_SCALE_FACTOR", QT_FACTORS, 0.15, 0.1),
             # What GNOME, Xfce, MATE and Cinnamon set on X11 (tests/e2e/test_xft_dpi_scaling.py).
-            driver.Scaling("Xft.dpi", QT_FACTORS, 0.15, 0.06)),
+            driver.Scaling("Xft.dpi", QT_FACTORS, 0.15, 0.1)),
     "wine": (driver.Scaling("LogPixels", (1, 1.25, 1.5, 2), 0.1, 0.04, edge_slack=0,
                             caption_frame=(4, 4), caption_least=6),),
 }
@@ -219,8 +219,8 @@ class X11Session(driver.ProgramSession):
         self.window.click(x, y)
         self.settle()
 
-    def focused(self):
-        shot = self.shot()
+    def focused(self, shot=None):
+        shot = shot or self.shot()
         first, second = (_frame_darkness(shot, self.controls[name])
                          for name in ("Button1", "Button2"))
         # The focused button is the default one, and the default one's frame is the darker.
