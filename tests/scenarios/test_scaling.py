@@ -144,22 +144,27 @@ class ScalingChecks(DriverCase):
             with self.subTest(check="captions"):
                 self.check_captions(shot, places, factor, captions)
         self.assertEqual(session.focused(shot), "Button1", "the focus at the start")
+        place = expected_place(factor)
         session.click("Button1")
-        math_shown = self.wait_picture(session, factor, MATHEMATICAL, pictures)
+        math_shown = self.wait_picture(session, factor, MATHEMATICAL, pictures).sub(place).data
         # A click on the drawing area presses nothing and leaves the focus on the button.
         session.click("Image1")
         session.settle()
         shot = session.shot()
-        self.assertTrue(shot.sub(expected_place(factor)).data == math_shown, "a click on it drew")
+        self.assertTrue(shot.sub(place).data == math_shown, "a click on the picture drew")
         self.assertEqual(session.focused(shot), "Button1", "after a click on the picture")
+        # Tab to Button2 and Enter; the picture it draws shows where the focus went too.
         session.key("Tab")
-        self.assertEqual(session.focused(), "Button2")
         session.key("Enter")
-        self.wait_picture(session, factor, COMPUTER, pictures)
+        shot = self.wait_picture(session, factor, COMPUTER, pictures)
+        self.assertEqual(session.focused(shot), "Button2", "after Tab")
         session.key("Shift+Tab")
-        self.assertEqual(session.focused(), "Button1")
         session.key("Space")
-        self.wait_picture(session, factor, MATHEMATICAL, pictures)
+        # The same picture as the first press drew, pixel for pixel.
+        shot = wait.until(lambda: (lambda s: s.sub(place).data == math_shown and s)(
+            session.shot()), session.action_timeout,
+            f"Shift+Tab and Space to draw the {MATHEMATICAL.name} picture again")
+        self.assertEqual(session.focused(shot), "Button1", "after Shift+Tab")
 
     # The window and its controls
 
@@ -208,7 +213,7 @@ class ScalingChecks(DriverCase):
     # The picture
 
     def wait_picture(self, session, factor, picture, pictures):
-        """Waits until the screen shows picture right at factor; returns its pixels there."""
+        """Waits until the screen shows picture right at factor; returns the shot."""
         wrong = []
 
         def shows():
@@ -228,7 +233,7 @@ class ScalingChecks(DriverCase):
                               f"the {picture.name} picture at {float(factor):g} x")
         except wait.WaitTimeout as timeout:
             raise AssertionError(f"{timeout}: " + "; ".join(map(str, wrong[:8]))) from None
-        return shot.sub(expected_place(factor)).data
+        return shot
 
     def picture_failures(self, shot, factor, name, reference):
         """What is wrong with the picture shown in a client area's shot against the 1 x one."""
