@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the Wayland end-to-end tests on the programs of one build tree (scripts/test.sh's stage):
-the checks every platform shares (tests/scenarios: the table of user scenarios and the window's
-own) and the Wayland-only tests (tests/wayland)."""
+the checks every platform shares (tests/scenarios: the table of user scenarios, the window's
+own checks and its scales, which skip there) and the Wayland-only tests (tests/wayland)."""
 
 import argparse
 import os
@@ -10,7 +10,7 @@ import sys
 from tests.harness.runner import run_tests
 
 # The modules of tests/scenarios.
-SHARED = ("test_scenarios", "test_window")
+SHARED = ("test_scenarios", "test_window", "test_scaling")
 
 
 def main():

@@ -30,6 +30,9 @@ VARIABLES = ("COORDINATES_WAYLAND_PROGRAM", "COORDINATES_WAYLAND_FAULTS",
 
 
 class WaylandDriver(Driver):
+    no_scaling = ("sway's output scale moves grim's screenshots and the virtual pointer to "
+                  "device pixels, which the Wayland driver does not convert (yet)")
+
     def __init__(self, name, program, faults, pointer, keyboard, artifacts):
         self.name = name
         self.program, self.faults = program, faults
@@ -113,8 +116,8 @@ class WaylandSession(ProgramSession):
     def shot(self):
         return self.window.shot()
 
-    def focused(self):
-        return self.window.framed(self.shot())
+    def focused(self, shot=None):
+        return self.window.framed(shot or self.shot())
 
     def key(self, name):
         key, modifiers = KEYS[name]
@@ -196,7 +199,7 @@ class WaylandSession(ProgramSession):
             raise AssertionError(f"the error dialog stays after {how}") from None
 
 
-def from_environment(name):
+def from_environment(name, scaled=False):
     missing = [v for v in VARIABLES if not os.environ.get(v)]
     if missing:
         raise SystemExit(f"the Wayland driver needs {', '.join(missing)} "

@@ -125,6 +125,12 @@ class Engine:
         """Device pixels per CSS pixel on a screen of ratio 1: the browser's zoom."""
         return self.driver.execute_script(self.ZOOM_PROBE)
 
+    def device_scale(self):
+        """Device pixels per CSS pixel: the screen's ratio, and the zoom where the engine leaves
+        it out of devicePixelRatio."""
+        ratio = self.driver.execute_script("return devicePixelRatio")
+        return ratio if self.ZOOM_PROBE == Engine.ZOOM_PROBE else ratio * self.page_zoom()
+
     def fresh_page(self):
         """Leaves the browser on a blank page with the focus and its console read."""
         self.driver.get("about:blank")
