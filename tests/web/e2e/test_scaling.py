@@ -193,9 +193,10 @@ class BrowserZoom(ScalingCase):
             with self.subTest(zoom=f"{float(zoom):.0%}"):
                 driver, page = self.browse(1, zoom)
                 try:
-                    self.assertAlmostEqual(driver.engine.page_zoom(), float(zoom),
+                    scale = driver.engine.zoom_scale(zoom)
+                    self.assertAlmostEqual(driver.engine.page_zoom(), float(scale),
                                            places=2, msg="the browser is not zoomed")
-                    ScaledPage(self, page, zoom).check(f"zoom-{float(zoom):.0%}")
+                    ScaledPage(self, page, scale).check(f"zoom-{float(zoom):.0%}")
                 finally:
                     self.quit(driver)
 
