@@ -295,8 +295,9 @@ class ScalingTest(ScalingChecks):
             with self.subTest(way=self.scaling.way, factor=f"{float(factor):g}"):
                 session = self.driver.start_at(self.scaling.way, factor)
                 try:
-                    # A browser's zoom levels are fractions (two thirds); the places are floats.
-                    self.check_at(session, float(factor), *reference)
+                    # A browser's zoom levels are fractions (two thirds), shown at the engine's
+                    # own scale (Firefox's 110 % is 60/55); the places are floats.
+                    self.check_at(session, float(session.factor), *reference)
                 finally:
                     session.kill()
 

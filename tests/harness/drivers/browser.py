@@ -257,16 +257,19 @@ class BrowserDriver(Driver):
                               height=max(600, int(380 * zoom) + 200), zoom=float(zoom))
         try:
             page = self._open(browser, None, float(ratio))
-            # An engine may leave its zoom out of devicePixelRatio (WebKit): its own probe.
-            seen = (page.script("return devicePixelRatio") if way == "screen ratio"
-                    else browser.engine.page_zoom())
-            if abs(seen - float(factor)) > 0.005:
+            # An engine may leave its zoom out of devicePixelRatio (WebKit): its own probe; and
+            # show a zoom level at a scale of its own (Firefox's whole app units).
+            if way == "screen ratio":
+                seen, scale = page.script("return devicePixelRatio"), factor
+            else:
+                seen, scale = browser.engine.page_zoom(), browser.engine.zoom_scale(factor)
+            if abs(seen - float(scale)) > 0.005:
                 raise AssertionError(f"the page is shown at {seen} device pixels per pixel, not "
-                                     f"{float(factor):.3f}: the browser is not zoomed")
+                                     f"{float(scale):.3f}: the browser is not zoomed")
         except BaseException:
             browser.quit()
             raise
-        return BrowserSession(browser, page, factor, own_browser=True)
+        return BrowserSession(browser, page, scale, own_browser=True)
 
     def _open(self, browser, faults, ratio=1):
         faulty = faults is not None

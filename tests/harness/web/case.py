@@ -84,7 +84,7 @@ class PageCase(unittest.TestCase):
         """A screenshot of a ProgramPage or a driver to look at, in build/web/screenshots/."""
         folder = Path(self.site).resolve().parent / "screenshots"
         folder.mkdir(exist_ok=True)
-        getattr(page, "driver", page).save_screenshot(str(folder / f"{name}.png"))
+        getattr(page, "driver", page).engine.shot().save_png(folder / f"{name}.png")
 
     def no_page_errors(self, driver, allowed=()):
         errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"

@@ -17,7 +17,9 @@ from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
 
 from .. import wait
 from ..display import VirtualDisplay
+from ..screen import Rect, grab
 from .marionette import MarionetteConnection
+from .png import shot_from_png
 
 SETTING = "COORDINATES_WEB_ENGINE"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -101,8 +103,12 @@ class Engine:
     # Device pixel ratios the engine's screen can be given.
     ratios = (1,)
 
-    def __init__(self, driver, version, display=None):
-        self.driver, self.version, self.display = driver, version, display
+    def __init__(self, driver, version, display=None, zoom=1):
+        self.driver, self.version, self.display, self.zoom = driver, version, display, zoom
+
+    def shot(self):
+        """The page's viewport as the screen shows it, in device pixels."""
+        return shot_from_png(self.driver.get_screenshot_as_png())
 
     def keys(self, *names):
         """Key presses to whatever has the focus; "Shift+Tab" holds Shift around Tab."""
@@ -130,6 +136,11 @@ class Engine:
         it out of devicePixelRatio."""
         ratio = self.driver.execute_script("return devicePixelRatio")
         return ratio if self.ZOOM_PROBE == Engine.ZOOM_PROBE else ratio * self.page_zoom()
+
+    @staticmethod
+    def zoom_scale(zoom):
+        """Device pixels per CSS pixel that the engine shows at the zoom level."""
+        return zoom
 
     def fresh_page(self):
         """Leaves the browser on a blank page with the focus and its console read."""
@@ -222,6 +233,26 @@ class Firefox(OnDisplay):
                    Fraction(11, 10), Fraction(3, 2), 2, 3)
     ratios = (Fraction(3, 4), 1, Fraction(5, 4), Fraction(3, 2), 2, 3)
 
+    @staticmethod
+    def zoom_scale(zoom):
+        # A device pixel is a whole number of Firefox's app units, 60 to a CSS pixel: 110 % is
+        # 55 of them, 60/55 device pixels per pixel, and devicePixelRatio says so.
+        return Fraction(60, round(60 / Fraction(zoom)))
+
+    def shot(self):
+        if self.zoom == 1:
+            return super().shot()
+        # Marionette draws a zoomed page afresh at one pixel per CSS pixel, the zoom left out
+        # (its screenshot is innerWidth x innerHeight, the picture 300 x 200 pixels at every
+        # level, the page's own bitmap for the zoom stretched over it): what the screen shows
+        # is the X server's. The viewport's place there is mozInnerScreenX/Y, in CSS pixels.
+        x, y, width, height, ratio = self.driver.execute_script(
+            "return [mozInnerScreenX, mozInnerScreenY, innerWidth, innerHeight,"
+            " devicePixelRatio]")
+        screen = grab(self.display.full_env())
+        return screen.sub(Rect(round(x * ratio), round(y * ratio), int(width * ratio),
+                               int(height * ratio)))
+
 
 class WebKit(OnDisplay):
     name = "webkit"
@@ -256,8 +287,9 @@ def page_with_record(folder, scratch):
     return page
 
 
-def _display():
-    display = VirtualDisplay(size=(1280, 1024))
+def _display(width, height):
+    # Room for the whole window and the browser's bars above its page, whatever the zoom.
+    display = VirtualDisplay(size=(max(1280, width + 100), max(1024, height + 300)))
     display.start()
     return display
 
@@ -271,6 +303,7 @@ def _steps(engine, zoom):
 
 
 def _finish(driver, engine, display, profile, zoom, cleanup=()):
+    engine.zoom = zoom
     original_quit = driver.quit
 
     def quit_and_clean():
@@ -296,7 +329,7 @@ def _finish(driver, engine, display, profile, zoom, cleanup=()):
 
 def new_firefox(device_scale=1, width=800, height=600, zoom=1, wasm=True):
     """Firefox ESR on a private display, driven through its own remote protocol."""
-    display = _display()
+    display = _display(width, height)
     profile = tempfile.mkdtemp(prefix="coordinates-firefox-")
     prefs = {
         "marionette.port": 0, "browser.shell.checkDefaultBrowser": False,
@@ -353,7 +386,7 @@ def new_webkit(device_scale=1, width=800, height=600, zoom=1, wasm=True):
     """WebKitGTK's MiniBrowser on a private display, through WebKitWebDriver."""
     if device_scale != int(device_scale):
         raise ValueError(f"WebKitGTK scales its screen by whole numbers, not {device_scale}")
-    display = _display()
+    display = _display(width, height)
     profile = tempfile.mkdtemp(prefix="coordinates-webkit-")
     options = webdriver.WebKitGTKOptions()
     options.binary_location = MINIBROWSER

@@ -8,7 +8,6 @@ from .. import layout
 from ..screen import Rect
 
 from .browser import wait_for
-from .png import shot_from_png
 
 KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE,
         "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN}
@@ -73,7 +72,7 @@ class ProgramPage:
 
     def shot(self):
         """The page as the screen shows it, in device pixels."""
-        return shot_from_png(self.driver.get_screenshot_as_png())
+        return self.driver.engine.shot()
 
     def client_shot(self):
         shot = self.shot()
@@ -133,4 +132,4 @@ class ProgramPage:
                         timeout)
 
     def screenshot(self, path):
-        self.driver.save_screenshot(str(path))
+        self.shot().save_png(path)

@@ -92,18 +92,30 @@ class EmbeddedTest(PageCase):
             "return [Math.round(r.left + f.clientLeft), Math.round(r.top + f.clientTop)];")
 
     def click_in_frame(self, driver, page, x, y):
-        # The frame scrolled into the viewport, at once, not smoothly (WebKitGTK scrolls smoothly
-        # and may still be scrolling from the driver's switch into the frame).
-        def in_view(d):
-            left, top = self.frame_origin(d)
-            if 0 <= top and top + 340 <= d.execute_script("return innerHeight"):
+        """A real click at (x, y) of the frame's client area, once the frame is in the viewport
+        and stays where it is: WebKitGTK's driver scrolls the host to the frame as it switches
+        into it, and a rendering update later WebKit scrolls it back to the host's focused input;
+        a click placed between the two lands on the host's text."""
+        def settled(d):
+            # Where the frame is now and after two animation frames (a scroll then has been
+            # drawn), or None while it moves or is out of the viewport.
+            places = d.execute_async_script(
+                "var done = arguments[0], f = document.getElementById('program');"
+                "var at = () => { var r = f.getBoundingClientRect();"
+                "  return [Math.round(r.left + f.clientLeft), Math.round(r.top + f.clientTop)]; };"
+                "var first = at();"
+                "requestAnimationFrame(() => requestAnimationFrame(() =>"
+                "  done([first, at(), innerHeight])));")
+            (left, top), now, height = places[0], places[1], places[2]
+            if [left, top] == now and 0 <= top and top + 340 <= height:
                 return left, top
+            # At once, not smoothly: WebKitGTK scrolls smoothly.
             d.execute_script("var f = document.getElementById('program');"
                              "scrollTo({top: scrollY + f.getBoundingClientRect().top,"
                              " behavior: 'instant'});")
             return None
 
-        left, top = wait_for(driver, in_view, "the frame in the viewport", 10)
+        left, top = wait_for(driver, settled, "the frame in the viewport, not moving", 10)
         page.click_at(left + x, top + y)
 
     def wait_picture_in_frame(self, driver, page, picture):
