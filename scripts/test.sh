@@ -32,7 +32,7 @@ COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
 COORDINATES_A11Y_PROGRAM="$root/build/linux/coordinates" \
   /usr/bin/python3 -m tests.a11y.test_orca -v
 
-stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in headless Chromium"
+stage "Web (WebAssembly, Emscripten): build, unit tests under Node, page tests in Chromium, Firefox ESR and WebKitGTK"
 "$root/scripts/install-deps.sh" web
 cmake --preset web
 cmake --build --preset web -j "$jobs"
