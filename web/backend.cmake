@@ -85,7 +85,8 @@ function(coordinates_web_page target)
   # The page carries the window as the program's own form loading lays it out: the markup tool
   # is the core with a window system that writes elements, run under Node at build time.
   if(NOT TARGET coordinates_form_markup)
-    add_executable(coordinates_form_markup ${PROJECT_SOURCE_DIR}/web/FormMarkup.cpp)
+    add_executable(coordinates_form_markup ${PROJECT_SOURCE_DIR}/app/FormMarkup.cpp
+      ${PROJECT_SOURCE_DIR}/web/MarkupWindowSystem.cpp)
     target_link_libraries(coordinates_form_markup PRIVATE unit1 platform_surface_factory)
     coordinates_embed_form(coordinates_form_markup Unit1/Unit1.form)
   endif()

@@ -1,15 +1,16 @@
-// Writes the main form's window as the page's HTML, at build time: the form loaded as the program
-// loads it, its window and controls made by a window system that writes elements instead.
+// A window system that writes each window it is asked for as the page's HTML, at build time:
+// its window and controls become elements, placed as web/library.js places the program's own.
+#include "MarkupWindowSystem.h"
+
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "Unit1/Unit1.h"
 #include "WebResources.h"
 #include "core/Exception.h"
-#include "core/FormLoader.h"
 
+namespace web {
 namespace {
 
 std::string Escaped(std::string_view text) {
@@ -85,7 +86,7 @@ class MarkupWindow final : public platform::Window {
   std::string controls_;
 };
 
-class MarkupWindowSystem final : public platform::WindowSystem, public TFormHost {
+class MarkupWindowSystem final : public platform::WindowSystem {
  public:
   std::unique_ptr<platform::Window> NewWindow(const platform::WindowParams& params) override {
     return std::make_unique<MarkupWindow>(params);
@@ -95,29 +96,16 @@ class MarkupWindowSystem final : public platform::WindowSystem, public TFormHost
   void ShowErrorDialog(const std::string&, const std::string&,
                        std::function<void(platform::ErrorAnswer)>) override {}
   std::string Resource(std::string_view name) override {
-    std::optional<std::string_view> found = web::FindResource(name);
+    std::optional<std::string_view> found = FindResource(name);
     if (!found) throw Exception("the program carries no resource " + std::string(name));
     return std::string(*found);
   }
-
-  platform::WindowSystem& WindowSystem() override { return *this; }
-  void FormClosed(TForm&) override {}
-  void HandleException(const std::string&) override {}
 };
 
 }  // namespace
 
-int main() {
-  try {
-    MarkupWindowSystem system;
-    TForm1 form;
-    form.SetHost(system);
-    LoadForm(form, PublishedOf<TForm1>(),
-             system.Resource(FormResourceName(PublishedOf<TForm1>().className)));
-    form.Show();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "form-markup: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+std::unique_ptr<platform::WindowSystem> NewMarkupWindowSystem() {
+  return std::make_unique<MarkupWindowSystem>();
 }
+
+}  // namespace web
