@@ -39,20 +39,29 @@ var CoordinatesAccessibilityLibrary = {
       image.announcement.replaceChildren(line);
     },
 
-    // The program describes its images after the handler that drew has returned, in a task of
-    // their own, off the way from press to picture. It is not entered while a handler waits for
-    // the error dialog (web/dialog.js counts them): the text of what was drawn before it opened
-    // is handed over then.
+    // The program describes its images once the frame with the new picture is drawn, in a task
+    // of their own: a task queued at once would run before that frame where the browser draws at
+    // the display's next tick, and hold the picture back. Where no frame comes (a hidden page
+    // draws none) it runs 100 ms on. It is not entered while a handler waits for the error
+    // dialog (web/dialog.js counts them): the text of what was drawn before it opened is handed
+    // over then.
     dialogsOpen: 0,
-    describeTimer: 0,
+    describeAsked: false,
     describeSoon: function() {
-      if (Accessibility.describeTimer) return;
-      Accessibility.describeTimer = setTimeout(function() {
-        Accessibility.describeTimer = 0;
+      if (Accessibility.describeAsked) return;
+      Accessibility.describeAsked = true;
+      var done = false;
+      var describe = function() {
+        if (done) return;
+        done = true;
+        Accessibility.describeAsked = false;
+        clearTimeout(late);
         if (Page.ended) return;
         if (Accessibility.dialogsOpen) return;
         Module['_coordinates_describe_images']();
-      });
+      };
+      var late = setTimeout(describe, 100);
+      requestAnimationFrame(function() { setTimeout(describe); });
     }
   },
 
