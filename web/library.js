@@ -14,6 +14,8 @@ var CoordinatesPageLibrary = {
     // own.
     clicking: 0,
     repaints: [],
+    // A freed surface's canvas and context, kept for the next surface of the same size.
+    spare: null,
 
     add: function(list, item) {
       list.push(item);
@@ -58,19 +60,27 @@ var CoordinatesPageLibrary = {
       update();
     },
 
+    // An image's canvas's context, made once: by the warm-up, before the first press needs it.
+    // It is not opaque, so that made before any picture it shows nothing (an opaque canvas is
+    // black); every picture drawn on it is opaque.
+    imageContext: function(image) {
+      if (!image.ctx) {
+        image.ctx = image.element.getContext('2d');
+        if (image.ctx) image.ctx.font = Page.font();
+      }
+      return image.ctx;
+    },
+
     // An image shows a picture of its own size by drawing it straight on its canvas: the
     // browser shows nothing of a canvas before the script that draws returns, so the page still
-    // shows each finished picture at once, and no copy is made. The image's canvas is opaque
-    // from then on.
+    // shows each finished picture at once, and no copy is made.
     adopt: function(image, s) {
-      if (s.shownBy || image.adopted || image.ctx || s.width != image.width ||
-          s.height != image.height) {
+      if (s.shownBy || image.adopted || s.width != image.width || s.height != image.height) {
         return false;
       }
-      var ctx = image.element.getContext('2d', {alpha: false});
+      var ctx = Page.imageContext(image);
       if (!ctx) return false;
       var old = s.canvas;
-      image.ctx = ctx;
       image.adopted = s;
       s.shownBy = image;
       Page.bind(s, image.element, ctx);
@@ -121,7 +131,7 @@ var CoordinatesPageLibrary = {
       HEAP8[image.repaintFlag] = 0;
       var surface = Page.surfaces[image.picture];
       if (!surface || surface.shownBy !== image) {
-        var ctx = image.ctx || (image.ctx = image.element.getContext('2d'));
+        var ctx = Page.imageContext(image);
         // A picture is opaque: where it covers the whole image there is nothing to clear.
         if (!surface || surface.width < image.width || surface.height < image.height) {
           ctx.clearRect(0, 0, image.width, image.height);
@@ -211,11 +221,18 @@ var CoordinatesPageLibrary = {
   coordinates_surface_new__deps: ['$Page'],
   coordinates_surface_new: function(width, height, canDraw) {
     if (typeof document != 'object') return 0;
-    var canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    var ctx = canvas.getContext('2d', {alpha: false});
-    if (!ctx) return 0;
+    var canvas, ctx, spare = Page.spare;
+    if (spare && spare.canvas.width == width && spare.canvas.height == height) {
+      Page.spare = null;
+      canvas = spare.canvas;
+      ctx = spare.ctx;
+    } else {
+      canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      ctx = canvas.getContext('2d', {alpha: false});
+      if (!ctx) return 0;
+    }
     var s = {canvas: null, ctx: null, width: width, height: height, pixels: null,
              canDraw: canDraw, fill: 0, font: '', shownBy: null, blank: true};
     Page.bind(s, canvas, ctx);
@@ -225,8 +242,13 @@ var CoordinatesPageLibrary = {
 
   coordinates_surface_free__deps: ['$Page'],
   coordinates_surface_free: function(surface) {
-    if (Page.surfaces[surface].shownBy) Page.release(Page.surfaces[surface].shownBy);
-    Page.surfaces[surface].canDraw = 0;
+    var s = Page.surfaces[surface];
+    if (s.shownBy) Page.release(s.shownBy);
+    s.canDraw = 0;
+    // Its canvas is kept for the next surface of its size (the warm-up's for the first picture):
+    // a new canvas and context cost more than a whole picture drawn on one.
+    if (!(s.ctx.isContextLost && s.ctx.isContextLost())) Page.spare = {canvas: s.canvas, ctx: s.ctx};
+    s.ctx = null;
     Page.surfaces[surface] = null;
   },
 
@@ -294,12 +316,16 @@ var CoordinatesPageLibrary = {
     // The presses made before the program ran, each once and in order, once main has returned
     // and before any later input. With none waiting, the drawing code runs once unseen in a task
     // of its own, which a press that comes first goes before, so that the first press finds it
-    // compiled (web/WarmUp.cpp); the mark says it has run.
+    // compiled (app/WarmUp.cpp) and the images' canvases with their contexts; the mark says it
+    // has run.
     var early = win.early;
     win.early = [];
     queueMicrotask(function() {
       if (early.length == 0 && Module['_coordinates_warm_up']) {
         setTimeout(function() {
+          Page.controls.forEach(function(control) {
+            if (control && control.image) Page.imageContext(control);
+          });
           Module['_coordinates_warm_up']();
           performance.mark('coordinates-warmed-up');
         });

@@ -39,7 +39,7 @@ PRESSES = (
 class PressDrawingTest(PageCase):
     def test_a_press_draws_on_the_shown_canvas_and_measures_only_texts_it_has_not_seen(self):
         page = self.open()
-        # The drawing code's one unseen run after the start (web/WarmUp.cpp) is no press's.
+        # The drawing code's one unseen run after the start (app/WarmUp.cpp) is no press's.
         wait_for(page.driver, lambda d: d.execute_script(
             "return performance.getEntriesByName('coordinates-warmed-up').length"),
             "the page's warm-up after its start")
