@@ -69,13 +69,17 @@ function(coordinates_web_page target)
   endif()
   # A page reads no files; how it starts, or says why it cannot, is web/start.js.
   set(start ${PROJECT_SOURCE_DIR}/web/start.js)
+  set(hints ${PROJECT_SOURCE_DIR}/web/compile-hints.js)
   # Less runtime to read before main: the page's runtime reads only the two settings start.js
   # gives it, decodes text with the browser's TextDecoder only, and has no longjmp.
   target_link_options(${target} PRIVATE "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
-    "SHELL:--pre-js ${start}" "SHELL:-s INCOMING_MODULE_JS_API=['instantiateWasm','onAbort']"
-    "SHELL:-s TEXTDECODER=2" "SHELL:-s SUPPORT_LONGJMP=0")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start})
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/WarmUp.cpp)
+    "SHELL:--extern-pre-js ${hints}" "SHELL:--pre-js ${start}"
+    "SHELL:-s INCOMING_MODULE_JS_API=['instantiateWasm','onAbort']"
+    "SHELL:-s TEXTDECODER=2" "SHELL:-s SUPPORT_LONGJMP=0"
+    "SHELL:-s INITIAL_MEMORY=1MB" "SHELL:-s TOTAL_STACK=64KB" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start} ${hints})
+  # The warm-up is the program's, above the back end: it draws through the core's canvas.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/WarmUp.cpp)
   if(ARGC GREATER 1)
     set(folder ${ARGV1})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})

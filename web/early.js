@@ -27,6 +27,13 @@
   // when it comes from the cache, and hold the paint back by its running time. It is added after
   // the first frame instead (or at most 100 ms on, where no frames are drawn).
   var program = document.querySelector('meta[name=coordinates-program]'), started = false;
+  // Its fetch starts now, beside the .wasm's: a preload that this script adds, which the
+  // policy's 'strict-dynamic' lets through as it lets through the script added below.
+  var preload = document.createElement('link');
+  preload.rel = 'preload';
+  preload.as = 'script';
+  preload.href = program.content;
+  document.head.appendChild(preload);
   var start = function() {
     if (started) return;
     started = true;
