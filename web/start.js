@@ -81,19 +81,27 @@
   };
 
   // Streamed and compiled while it arrives when the server says what it is; from its bytes when
-  // it does not, or when it comes from the script beside a file:// page.
+  // it does not, or when it comes from the script beside a file:// page. The page's inline script
+  // (web/early.js) has fetched and compiled it already where it could.
   Module['instantiateWasm'] = function(imports, receive) {
     var compiled = function(result) {
       receive(result.instance, result.module);
     };
-    var started = fromScript ? carried() : fetch(base + '.wasm', {credentials: 'same-origin'})
+    var early = !fromScript && self.CoordinatesEarly && self.CoordinatesEarly.wasm;
+    var started = fromScript ? carried() :
+        (early ? early.response : fetch(base + '.wasm', {credentials: 'same-origin'}))
         .then(function(response) {
           if (!response.ok) {
             throw {missing: 'status', reason: response.status + ' ' + response.url,
                    detail: (response.status + ' ' + response.statusText).trim()};
           }
           if (/^application\/wasm\b/.test(response.headers.get('Content-Type') || '')) {
-            return WebAssembly.instantiateStreaming(response, imports);
+            return (early ? early.module : Promise.resolve(null)).then(function(module) {
+              if (!module) return WebAssembly.instantiateStreaming(response, imports);
+              return WebAssembly.instantiate(module, imports).then(function(instance) {
+                return {instance: instance, module: module};
+              });
+            });
           }
           return response.arrayBuffer().then(function(bytes) {
             return WebAssembly.instantiate(bytes, imports);

@@ -33,15 +33,17 @@ BUTTON1 = (73 + 246 // 2, 242 + 28 // 2)
 
 
 def write_bare_page(folder):
-    """The program's page with its program taken out: the same markup and CSS, bare.js and
-    plain.js where the program's page has its inline script, no preloads, no policy."""
+    """The program's page with its program taken out: the same markup and CSS, no inline script,
+    no preloads, no policy, and at the end of its body, as a plain page has them, plain.js and
+    bare.js."""
     page = Path(folder, "index.html").read_text(encoding="utf-8")
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "", page)
     page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
-    page, inline = re.subn(r"<script>.*?</script>\n",
-                           '<script src="plain.js"></script><script src="bare.js"></script>\n',
-                           page, flags=re.S)
-    if inline != 1:
+    page, inline = re.subn(r"<script>.*?</script>\n", "", page, flags=re.S)
+    page, body = re.subn(r"</body>",
+                         '<script src="plain.js"></script><script src="bare.js"></script>\n'
+                         "</body>", page)
+    if inline != 1 or body != 1:
         raise SystemExit("the program's page is not as the bench expects: no bare page")
     Path(folder, "bare.html").write_text(page, encoding="utf-8")
     Path(folder, "blank.html").write_text("<!DOCTYPE html><title>blank</title>", encoding="utf-8")

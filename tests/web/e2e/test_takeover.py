@@ -77,7 +77,9 @@ class TakeOverTest(PageCase):
         for presses, picture in EARLY_PRESSES:
             with self.subTest(presses=presses):
                 page = self.held_page(faulty=True, query="?fault=count")
-                console = Console(page.driver, page.script("return document.scripts[0].src"))
+                console = Console(page.driver, page.script(
+                    "return new URL(document.querySelector('meta[name=coordinates-program]')"
+                    ".content, location.href).href"))
                 for name in presses:
                     page.click(name)
                 page.painted()
