@@ -7,7 +7,6 @@ import unittest
 from pathlib import Path
 
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
-from .test_file_page import PRELOAD_REFUSED
 from tests.harness.web.browser import record_csp_violations
 from tests.harness.web.case import PageCase
 from tests.harness.web.engines import page_with_record
@@ -36,10 +35,8 @@ class ContentSecurityPolicyTest(PageCase):
                     scratch = tempfile.mkdtemp(prefix="coordinates-site-")
                     self.addCleanup(shutil.rmtree, scratch, True)
                     url = page_with_record(self.site, scratch).resolve().as_uri()
-                    allowed = PRELOAD_REFUSED
                 else:
                     url = self.serve(self.site, precompressed=how != "served").url + "index.html"
-                    allowed = ()
                 page = ProgramPage(driver, url)
                 page.open()
                 policy, inline = page.script(
@@ -52,7 +49,14 @@ class ContentSecurityPolicyTest(PageCase):
                 page.click("Button2")
                 page.wait_picture(COMPUTER)
                 self.assertEqual(page.script("return window.cspViolations"), [])
-                self.no_page_errors(driver, allowed)
+                self.no_page_errors(driver)
+                if how == "served":
+                    # The preload that the page's script adds is let through and used, and the
+                    # .wasm it fetched and compiled is the program's: each is fetched once.
+                    fetched = page.script("return performance.getEntriesByType('resource')"
+                                          ".map(e => e.name.replace(/^.*\\//, ''))")
+                    self.assertEqual(fetched.count("coordinates.js"), 1, fetched)
+                    self.assertEqual(fetched.count("coordinates.wasm"), 1, fetched)
                 if how == "served precompressed":
                     # A compressed copy came, and the browser compiled what it unpacked
                     sizes = page.script(

@@ -9,11 +9,6 @@ from tests.harness.web.case import PageCase
 from tests.harness.web.engines import page_with_record
 from tests.harness.web.page import ProgramPage
 
-# A file:// page cannot fetch: the hint to servers to fetch the .wasm early is refused, and only
-# that. The program's .wasm comes from the script beside the page instead.
-PRELOAD_REFUSED = ("coordinates.wasm' from origin 'null' has been blocked by CORS policy",
-                   "coordinates.wasm - Failed to load resource")
-
 
 class FilePageTest(PageCase):
     def open_file(self):
@@ -23,7 +18,9 @@ class FilePageTest(PageCase):
         self.addCleanup(shutil.rmtree, scratch, True)
         page = ProgramPage(driver, page_with_record(self.site, scratch).resolve().as_uri())
         page.open()
-        self.addCleanup(self.no_page_errors, driver, PRELOAD_REFUSED)
+        # A file:// page cannot fetch, and asks for nothing: its .wasm comes from the script
+        # beside it, with nothing refused on the way.
+        self.addCleanup(self.no_page_errors, driver)
         return page
 
     def test_it_starts_and_each_click_draws_its_picture(self):

@@ -73,19 +73,6 @@ class TakeOverTest(PageCase):
             " document.querySelectorAll('canvas.coordinates-image').length]"), [1, 2, 1])
         self.assertEqual(page.focused(), "Button1")
 
-    def test_the_program_and_its_webassembly_are_fetched_once_each(self):
-        # The page's script asks for both as the page is read and compiles the .wasm; the
-        # program's start takes them over rather than asking again.
-        driver = self.browser()
-        url = self.serve(self.site).url + "index.html"
-        driver.get(url)
-        wait_for(driver, lambda d: d.execute_script(TAKEN_OVER), "the program to take over")
-        self.addCleanup(self.no_page_errors, driver)
-        fetched = driver.execute_script(
-            "return performance.getEntriesByType('resource').map(e => e.name.replace(/^.*\\//, ''))")
-        self.assertEqual(fetched.count("coordinates.js"), 1, fetched)
-        self.assertEqual(fetched.count("coordinates.wasm"), 1, fetched)
-
     def test_presses_before_the_program_runs_are_delivered_once_in_order(self):
         for presses, picture in EARLY_PRESSES:
             with self.subTest(presses=presses):
