@@ -4,7 +4,9 @@ No copy and no read-back: the canvas calls a press makes are counted.
 """
 import unittest
 
+from tests.harness import layout
 from tests.harness.pictures import COMPUTER, MATHEMATICAL
+from tests.harness.screen import Rect
 from tests.harness.web.browser import wait_for
 from tests.harness.web.case import PageCase
 
@@ -43,6 +45,14 @@ class PressDrawingTest(PageCase):
         wait_for(page.driver, lambda d: d.execute_script(
             "return performance.getEntriesByName('coordinates-warmed-up').length"),
             "the page's warm-up after its start")
+        # It makes the image's canvas ready for the first press, and the canvas still shows
+        # nothing: the window's background, not a black picture.
+        page.painted()
+        shot = page.shot()
+        background, image = shot.pixel(*layout.BACKGROUND_SPOT), shot.sub(layout.IMAGE)
+        self.assertTrue(image.all_pixels(Rect(0, 0, image.width, image.height),
+                                         lambda c: c == background),
+                        "the drawing area shows something before the first press")
         page.script(COUNT_CALLS)
         for step, (button, picture, new_texts) in enumerate(PRESSES):
             with self.subTest(step=step, button=button):
