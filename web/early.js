@@ -23,10 +23,18 @@
   };
   document.addEventListener('click', click);
   document.addEventListener('mousedown', press);
+  // A page that arrives in parts (a slow network) may draw a frame before its window is read:
+  // what needs the window waits until the page is parsed.
+  var parsed = function(then) {
+    if (document.readyState != 'loading') return true;
+    document.addEventListener('DOMContentLoaded', then);
+    return false;
+  };
   // The fit and the focus in the first frame's own update, before its paint: asked for while
   // the page is parsed, each would lay the page out once more.
   var prepare = function() {
     if (self.CoordinatesEarly === null) return;  // the program has taken the window already
+    if (!parsed(prepare)) return;
     find();
     if (!win) return;
     var width = document.documentElement.clientWidth, own = parseInt(win.style.width, 10);
@@ -45,7 +53,7 @@
   preload.href = program.content;
   document.head.appendChild(preload);
   var start = function() {
-    if (started) return;
+    if (started || !parsed(start)) return;
     started = true;
     var script = document.createElement('script');
     script.src = program.content;

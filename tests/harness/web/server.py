@@ -5,6 +5,7 @@ import io
 import os
 import sys
 import threading
+import time
 import urllib.parse
 
 # What a host that serves precompressed files sends for them, best first.
@@ -42,6 +43,22 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         except ValueError:
             self.send_error(400, "Bad request: no file can have that path")
             return None
+
+    stalled = None  # (marker, seconds): a page is sent up to marker, the rest that much later
+
+    def copyfile(self, source, outputfile):
+        if self.stalled and urllib.parse.urlsplit(self.path).path.endswith((".html", "/")):
+            data = source.read()
+            marker, seconds = self.stalled
+            at = data.find(marker)
+            if at >= 0:
+                outputfile.write(data[:at])
+                outputfile.flush()
+                time.sleep(seconds)
+                data = data[at:]
+            outputfile.write(data)
+            return
+        super().copyfile(source, outputfile)
 
     def _send_bytes(self, data, kind):
         self.send_response(200)
@@ -106,19 +123,20 @@ class StaticServer:
     """The folder at http://127.0.0.1:PORT/ until close(); port 0 picks a free one."""
 
     def __init__(self, folder, isolated=False, precompressed=False, port=0, console_record=None,
-                 dropped=()):
+                 dropped=(), stalled=None):
         """console_record: every page gets the harness's console record as its first script;
         by default when the test's browser engine reads no console of its own. dropped: path
         endings (".wasm") whose requests the server answers by closing the connection, as a
-        network that fails does."""
+        network that fails does. stalled: (marker, seconds): each page is sent up to the bytes
+        marker, and the rest that many seconds later, as a slow network delivers it."""
         kind = _IsolatedHandler if isolated else _PrecompressedHandler if precompressed else \
             _QuietHandler
         if console_record is None:
             from .engines import records_console
             console_record = records_console()
-        if console_record or dropped:
+        if console_record or dropped or stalled:
             kind = type(kind.__name__, (kind,), {"console_record": bool(console_record),
-                                                 "dropped": tuple(dropped)})
+                                                 "dropped": tuple(dropped), "stalled": stalled})
         handler = functools.partial(kind, directory=str(folder))
         self._httpd = _Server(("127.0.0.1", port), handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)

@@ -73,6 +73,24 @@ class TakeOverTest(PageCase):
             " document.querySelectorAll('canvas.coordinates-image').length]"), [1, 2, 1])
         self.assertEqual(page.focused(), "Button1")
 
+    def test_a_page_that_arrives_in_parts_is_taken_over_once(self):
+        # On a slow network the page's head, with its script, comes well before its window: the
+        # program waits for the window rather than making one of its own beside it.
+        driver = self.browser()
+        stalled = (b'<div class="coordinates-window"', 0.5)
+        page = ProgramPage(driver, self.serve(self.site, stalled=stalled).url + "index.html",
+                           self.scale)
+        driver.get(page.url)
+        wait_for(driver, lambda d: d.execute_script(TAKEN_OVER), "the program to take over")
+        self.addCleanup(self.no_page_errors, driver)
+        self.assertEqual(page.script(
+            "return [document.querySelectorAll('.coordinates-window').length,"
+            " document.querySelectorAll('.coordinates-window button').length,"
+            " document.querySelectorAll('canvas.coordinates-image').length]"), [1, 2, 1])
+        self.assertEqual(page.focused(), "Button1")
+        page.click("Button1")
+        page.wait_picture(MATHEMATICAL)
+
     def test_presses_before_the_program_runs_are_delivered_once_in_order(self):
         for presses, picture in EARLY_PRESSES:
             with self.subTest(presses=presses):
