@@ -41,11 +41,30 @@
     if (width > 0 && width < own) win.style.zoom = String(width / own);
     if (window.self === window.top && buttons.length) buttons[0].focus();
   };
-  // Added at once, the program's script would run as soon as it is there, before the first frame
-  // when it comes from the cache, and hold the paint back by its running time. It is added after
-  // the first frame instead (or at most 100 ms on, where no frames are drawn), but fetched now,
-  // beside the .wasm: by a preload that this script adds, which the policy's 'strict-dynamic'
-  // lets through as it lets through the script added below.
+  // What would hold the first paint back waits until the first frame is drawn (or at most
+  // 100 ms, where no frames are drawn): the program's script, which would run as soon as it is
+  // there, before that frame when it comes from the cache, and the .wasm's compile, which
+  // shares the processor with the paint.
+  var waiting = [];
+  var painted = function() {
+    var run = waiting;
+    waiting = null;
+    if (run) run.forEach(function(then) { then(); });
+  };
+  var afterPaint = function(then) {
+    if (waiting) {
+      waiting.push(then);
+    } else {
+      then();
+    }
+  };
+  requestAnimationFrame(function() {
+    prepare();
+    setTimeout(painted);
+  });
+  setTimeout(painted, 100);
+  // Both are fetched now, the script by a preload that this script adds, which the policy's
+  // 'strict-dynamic' lets through as it lets through the script added later.
   var program = document.querySelector('meta[name=coordinates-program]'), started = false;
   var preload = document.createElement('link');
   preload.rel = 'preload';
@@ -59,15 +78,11 @@
     script.src = program.content;
     document.head.appendChild(script);
   };
-  requestAnimationFrame(function() {
-    prepare();
-    setTimeout(start);
-  });
-  setTimeout(start, 100);
-  // The .wasm is compiled while the window is painted, on the browser's own threads, where the
-  // page may fetch it (not from a file, nor in a frame sandboxed into an opaque origin); the
-  // program's start (web/start.js) takes the response and the module, or on a failure the
-  // response alone, and says what went wrong.
+  afterPaint(start);
+  // The .wasm is compiled on the browser's own threads while the script is read, where the page
+  // may fetch it (not from a file, nor in a frame sandboxed into an opaque origin); the program's
+  // start (web/start.js) takes the response and the module, or on a failure the response alone,
+  // and says what went wrong.
   var wasm = null;
   if (/^https?:$/.test(location.protocol) && self.origin != 'null' &&
       typeof WebAssembly == 'object' && WebAssembly.compileStreaming) {
@@ -80,7 +95,9 @@
         if (!fetched.ok || !/^application\/wasm\b/.test(fetched.headers.get('Content-Type') || '')) {
           return null;
         }
-        return WebAssembly.compileStreaming(fetched.clone()).catch(function() { return null; });
+        return new Promise(afterPaint).then(function() {
+          return WebAssembly.compileStreaming(fetched.clone());
+        }).catch(function() { return null; });
       }, function() { return null; })
     };
   }
