@@ -30,11 +30,14 @@ struct HeldMessage {
   int line;
   QString text;
 };
+// Qt's Wayland event thread, started while they are held, can log too.
+std::mutex heldMessagesMutex;
 std::vector<HeldMessage> heldMessages;
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
   if (type == QtFatalMsg) EndWithError(NoDisplayMessage());
   auto text = [](const char* value) { return std::string(value ? value : ""); };
+  std::lock_guard<std::mutex> lock(heldMessagesMutex);
   heldMessages.push_back({type, text(context.file), text(context.function), text(context.category),
                           context.line, message});
 }
@@ -74,7 +77,12 @@ class QtWindowSystem final : public platform::WindowSystem {
     static const bool registered = std::atexit(EndIfToolkitAlive) == 0;
     toolkitAlive = registered;
     // Up and able to draw: what Qt said on the way is seen now.
-    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+    std::vector<HeldMessage> said;
+    {
+      std::lock_guard<std::mutex> lock(heldMessagesMutex);
+      said = std::exchange(heldMessages, {});
+    }
+    for (const HeldMessage& held : said) {
       QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
                                  held.category.c_str());
       RunningMessageHandler(held.type, context, held.text);

@@ -3,12 +3,10 @@
 #include "MarkupWindowSystem.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "WebResources.h"
-#include "core/Exception.h"
 
 namespace web {
 namespace {
@@ -95,11 +93,7 @@ class MarkupWindowSystem final : public platform::WindowSystem {
   void Quit() override {}
   void ShowErrorDialog(const std::string&, const std::string&,
                        std::function<void(platform::ErrorAnswer)>) override {}
-  std::string Resource(std::string_view name) override {
-    std::optional<std::string_view> found = FindResource(name);
-    if (!found) throw Exception("the program carries no resource " + std::string(name));
-    return std::string(*found);
-  }
+  std::string Resource(std::string_view name) override { return CarriedResource(name); }
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "WebResources.h"
 
 #include <map>
-#include <string>
+
+#include "core/Exception.h"
 
 namespace web {
 namespace {
@@ -14,10 +15,12 @@ std::map<std::string, std::string_view, std::less<>>& Resources() {
 
 }  // namespace
 
-std::optional<std::string_view> FindResource(std::string_view name) {
+std::string CarriedResource(std::string_view name) {
   auto found = Resources().find(name);
-  if (found == Resources().end()) return std::nullopt;
-  return found->second;
+  if (found == Resources().end()) {
+    throw Exception("the program carries no resource " + std::string(name));
+  }
+  return std::string(found->second);
 }
 
 ResourceRegistration::ResourceRegistration(std::string_view name, std::string_view content) {

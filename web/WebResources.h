@@ -1,12 +1,13 @@
 // Files the build compiled into the program, by name (see web/EmbedResource.cmake).
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace web {
 
-std::optional<std::string_view> FindResource(std::string_view name);
+// The embedded file's text; an Exception when the program carries none of that name.
+std::string CarriedResource(std::string_view name);
 
 // One static object per embedded file registers it before main.
 struct ResourceRegistration {

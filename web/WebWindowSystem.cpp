@@ -28,11 +28,7 @@ class WebWindowSystem final : public platform::WindowSystem {
     web::AskOnceHandled(title, text, std::move(answered));
   }
 
-  std::string Resource(std::string_view name) override {
-    std::optional<std::string_view> found = web::FindResource(name);
-    if (!found) throw Exception("the program carries no resource " + std::string(name));
-    return std::string(*found);
-  }
+  std::string Resource(std::string_view name) override { return web::CarriedResource(name); }
 };
 
 }  // namespace

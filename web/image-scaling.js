@@ -90,8 +90,11 @@ var CoordinatesImageScalingLibrary = {
       if (!width || !height) return;
       var n = width / image.width;
       var whole = n == Math.round(n) && height == n * image.height;
-      image.deviceWidth = width;
-      image.deviceHeight = height;
+      // A resize that changes none of them (WebKit sends many while a window is dragged) leaves
+      // the picture as it is shown; a fresh canvas (Page.release) has no scaled copy yet.
+      var size = width + 'x' + height + '@' + ratio;
+      if (size === image.deviceSize && (whole || image.scaled)) return;
+      image.deviceSize = size;
       if (whole) {
         if (image.scaled) {
           image.scaled.hidden = true;

@@ -247,7 +247,9 @@ var CoordinatesPageLibrary = {
     s.canDraw = 0;
     // Its canvas is kept for the next surface of its size (the warm-up's for the first picture):
     // a new canvas and context cost more than a whole picture drawn on one.
-    if (!(s.ctx.isContextLost && s.ctx.isContextLost())) Page.spare = {canvas: s.canvas, ctx: s.ctx};
+    if (!(s.ctx.isContextLost && s.ctx.isContextLost())) {
+      Page.spare = {canvas: s.canvas, ctx: s.ctx};
+    }
     s.ctx = null;
     Page.surfaces[surface] = null;
   },

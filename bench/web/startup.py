@@ -34,11 +34,9 @@ BUTTON1 = (73 + 246 // 2, 242 + 28 // 2)
 
 def write_bare_page(folder):
     """The program's page with its program taken out: the same markup and CSS, no inline script,
-    no preloads, no policy, and at the end of its body, as a plain page has them, plain.js and
-    bare.js."""
+    no policy, and at the end of its body, as a plain page has them, plain.js and bare.js."""
     page = Path(folder, "index.html").read_text(encoding="utf-8")
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "", page)
-    page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
     page, inline = re.subn(r"<script>.*?</script>\n", "", page, flags=re.S)
     page, body = re.subn(r"</body>",
                          '<script src="plain.js"></script><script src="bare.js"></script>\n'

@@ -7,13 +7,13 @@ Sans and Liberation Sans, and from GDI under Wine (not smoothed) in Noto Sans; a
 dialog of the Qt build in DejaVu Sans and Noto Sans.
 """
 
-import subprocess
 import unittest
 from pathlib import Path
 
 from tests.harness import scaling
 from tests.harness.dialog import ErrorDialog
 from tests.harness.screen import Rect, Shot
+from tests.harness.web.png import shot_from_png
 from tests.harness.web.scaled import minus_stroke
 
 FIXTURES = Path(__file__).resolve().parent / "fixtures"
@@ -26,9 +26,7 @@ ZERO_CELL = (150, 105)
 
 
 def load(name):
-    ppm = subprocess.run(["convert", str(FIXTURES / f"{name}.png"), "-depth", "8", "ppm:-"],
-                         capture_output=True, check=True).stdout
-    return Shot.from_ppm(ppm)
+    return shot_from_png((FIXTURES / f"{name}.png").read_bytes())
 
 
 def with_pixels(shot, points, colour):

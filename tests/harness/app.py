@@ -4,8 +4,8 @@ from . import layout, wait
 from .screen import Rect
 
 
-def wait_for_main_window(x, profile, program, timeout=None, scale=1, window_type=None):
-    """The main window of program (a MainWindow at scale, or a window_type) once it is shown and
+def wait_for_main_window(x, profile, program, timeout=None, scale=1):
+    """The main window of program (a MainWindow at scale) once it is shown and
     ready for input; fails at once when the program ends first, and says which windows there were
     when it times out. scale is the factor the platform shows the window at (its device-pixel
     ratio)."""
@@ -22,10 +22,7 @@ def wait_for_main_window(x, profile, program, timeout=None, scale=1, window_type
     except wait.WaitTimeout as timeout_error:
         raise wait.WaitTimeout(f"{timeout_error} on {x.env['DISPLAY']}; its windows:\n"
                                + x.window_list()) from None
-    if window_type:
-        window = window_type(x, found_id, profile.action_timeout)
-    else:
-        window = MainWindow(x, found_id, profile.action_timeout, scale)
+    window = MainWindow(x, found_id, profile.action_timeout, scale)
     window.wait_ready()
     return window
 

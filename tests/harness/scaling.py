@@ -9,78 +9,7 @@ counts by its shade. Redness is red less green: a red line's ink on white whatev
 none in black or white.
 """
 
-import math
-from dataclasses import dataclass
-
-from . import layout
-from .app import MainWindow
 from .screen import Rect, Shot
-
-DESIGN_DPI = 96
-
-
-@dataclass(frozen=True)
-class Scale:
-    dpi: int
-
-    @property
-    def factor(self):
-        return self.dpi / DESIGN_DPI
-
-    @property
-    def whole(self):
-        """The factor when it is a whole number, else None."""
-        return self.dpi // DESIGN_DPI if self.dpi % DESIGN_DPI == 0 else None
-
-    @property
-    def places(self):
-        """Where the window and its controls must be at this scale (layout.AT_SCALE)."""
-        return layout.AT_SCALE[self.factor]
-
-    def margin(self, value):
-        """A design distance to look past, in whole device pixels at the least."""
-        return math.ceil(value * self.factor)
-
-    def covering(self, rect):
-        """The pixels a design rectangle covers, wholly or in part, once scaled exactly."""
-        f = self.factor
-        left, top = math.floor(rect.left * f), math.floor(rect.top * f)
-        return Rect(left, top, math.ceil((rect.right + 1) * f) - left,
-                    math.ceil((rect.bottom + 1) * f) - top)
-
-
-class ScaledMainWindow(MainWindow):
-    """The main window with its controls at the places of `design_scale` (a subclass's): the
-    form's places scaled by the DPI, as Windows rounds them."""
-
-    design_scale = Scale(DESIGN_DPI)
-
-    @classmethod
-    def at(cls, scale):
-        return type(f"MainWindowAt{scale.dpi}Dpi", (cls,), {"design_scale": scale})
-
-    def image_of(self, client_shot):
-        return client_shot.sub(self.design_scale.places.image)
-
-    def button(self, number):
-        places = self.design_scale.places
-        return places.button1 if number == 1 else places.button2
-
-    def press(self, button):
-        self.click_middle(self.button(button))
-
-    def painted(self):
-        try:
-            shot = self.shot()
-        except (IndexError, ValueError):
-            return False
-        button = self.button(1)
-        if button.right >= shot.width or button.bottom >= shot.height:
-            raise AssertionError(f"the client area, {shot.width} x {shot.height}, has no room "
-                                 f"for Button1 at {self.design_scale.factor:g} x ({button})")
-        background = self.background_of(shot)
-        return shot.any_pixel(button, lambda c: c != background)
-
 
 # Captions
 
@@ -159,17 +88,6 @@ def blocks(shot, n):
                        for x in range(shot.width))
         rows.append(row * n)
     return Shot(shot.width * n, shot.height * n, b"".join(rows))
-
-
-def first_difference(shot, other):
-    """The first pixel where two shots differ, with both colours, or None."""
-    if (shot.width, shot.height, shot.data) == (other.width, other.height, other.data):
-        return None
-    for y in range(min(shot.height, other.height)):
-        for x in range(min(shot.width, other.width)):
-            if shot.pixel(x, y) != other.pixel(x, y):
-                return (x, y), shot.pixel(x, y), other.pixel(x, y)
-    return None
 
 
 # What the ink finders below accept, in pixels of a 1 x picture, whatever the font: a glyph's

@@ -90,7 +90,7 @@ class Shot:
         return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data
 
     def save_png(self, path):
-        subprocess.run(["convert", "ppm:-", str(path)], input=self.to_ppm(), check=True)
+        subprocess.run(["convert", "ppm:-", str(path)], input=self.to_ppm(), check=True, timeout=30)
 
 
 def grab(env):

@@ -21,11 +21,14 @@ CLIENT_MESSAGE, ERROR = 33, 0
 class XConnection:
     """One client connection to the display's X server (Xvfb takes local ones without auth)."""
 
-    def __init__(self, display):
+    def __init__(self, display, timeout=10):
+        """timeout: seconds that any one read from the server may take."""
         match = re.fullmatch(r":(\d+)(?:\.\d+)?", display or "")
         if not match:
             raise RuntimeError(f"no local X display in {display!r}")
+        self.timeout = timeout
         self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.socket.settimeout(timeout)
         self.socket.connect(f"/tmp/.X11-unix/X{match.group(1)}")
         self.socket.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
         status, _, _, _, length = struct.unpack("<BBHHH", self._read(8))
@@ -44,7 +47,11 @@ class XConnection:
     def _read(self, size):
         data = b""
         while len(data) < size:
-            chunk = self.socket.recv(size - len(data))
+            try:
+                chunk = self.socket.recv(size - len(data))
+            except TimeoutError:
+                raise RuntimeError(f"the X server sent {len(data)} of {size} bytes in "
+                                   f"{self.timeout} s") from None
             if not chunk:
                 raise RuntimeError("the X server closed the connection")
             data += chunk
@@ -97,8 +104,8 @@ class Pinger:
 
     _stamps = itertools.count(os.getpid() << 16)
 
-    def __init__(self, display):
-        self.connection = XConnection(display)
+    def __init__(self, display, timeout=10):
+        self.connection = XConnection(display, timeout)
         self.protocols = self.connection.intern("WM_PROTOCOLS")
         self.ping_atom = self.connection.intern("_NET_WM_PING")
         self.connection.select_on_root(STRUCTURE_NOTIFY | SUBSTRUCTURE_NOTIFY)

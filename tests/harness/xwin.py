@@ -16,7 +16,8 @@ class X:
         self._pinger = None
 
     def _run(self, *args, check=True):
-        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True)
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True,
+                                timeout=self.timeout)
         if check and result.returncode != 0:
             raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout

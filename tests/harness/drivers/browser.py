@@ -6,7 +6,6 @@ repeats a keyboard sends; elsewhere the keys of the browser's X display)."""
 import math
 import os
 import time
-from fractions import Fraction
 from pathlib import Path
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -164,6 +163,10 @@ class BrowserSession(Session):
         """Moves the pointer to (x, y) of the page, waits until the browser has the element of
         selector under it (the look a button takes under the pointer), then clicks."""
         move = ActionBuilder(self.driver)
+        # By way of the page's corner: a pointer already at (x, y), where the last page left it,
+        # would not move, and a fresh page in Firefox then now and then never had the element
+        # under it (a click on Button2 right after a scenario that ended with one, on 2 CPUs).
+        move.pointer_action.move_to_location(*self.driver.engine.pointer_at(0, 0))
         move.pointer_action.move_to_location(*self.driver.engine.pointer_at(x, y))
         move.perform()
         wait.until(lambda: self.page.script(

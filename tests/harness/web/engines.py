@@ -181,24 +181,24 @@ class OnDisplay(Engine):
             return
         keys = ["shift+" + X_KEYS[n[6:]] if n.startswith("Shift+") else X_KEYS[n] for n in names]
         subprocess.run(["xdotool", "key", "--delay", "30", *keys], env=self.display.full_env(),
-                       check=True, capture_output=True)
+                       check=True, capture_output=True, timeout=10)
         # The page has the keys once a script runs after them.
         self.driver.execute_script("return 0")
 
     def hold(self, name, seconds):
         subprocess.run(["xdotool", "keydown", X_KEYS[name]], env=self.display.full_env(),
-                       check=True, capture_output=True)
+                       check=True, capture_output=True, timeout=10)
         try:
             time.sleep(seconds)
         finally:
             subprocess.run(["xdotool", "keyup", X_KEYS[name]], env=self.display.full_env(),
-                           check=True, capture_output=True)
+                           check=True, capture_output=True, timeout=10)
 
     def zoom_by(self, steps):
         key = "ctrl+plus" if steps > 0 else "ctrl+minus"
         for _ in range(abs(steps)):
             subprocess.run(["xdotool", "key", key], env=self.display.full_env(), check=True,
-                           capture_output=True)
+                           capture_output=True, timeout=10)
 
     def console(self):
         entries = []
@@ -365,7 +365,7 @@ def new_firefox(device_scale=1, width=800, height=600, zoom=1, wasm=True):
                 firefox.wait(10)
             except subprocess.TimeoutExpired:
                 firefox.kill()
-                firefox.wait()
+                firefox.wait(10)
 
     try:
         connection = MarionetteConnection(wait.until(

@@ -2,15 +2,12 @@
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 
 from .. import layout
 from ..screen import Rect
 
 from .browser import wait_for
 
-KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE,
-        "Left": Keys.LEFT, "Right": Keys.RIGHT, "Up": Keys.UP, "Down": Keys.DOWN}
 
 # The page puts the client area at its own top-left corner.
 CLIENT = Rect(0, 0, *layout.CLIENT_SIZE)
@@ -59,16 +56,6 @@ class ProgramPage:
     def keys(self, *names):
         """Real key presses to whatever has the focus; "Shift+Tab" holds Shift around Tab."""
         self.driver.engine.keys(*names)
-
-    def hold_key(self, key, code, text, repeats):
-        """A key pressed and held: its key-down, repeats that the keyboard would send, key-up."""
-        name = "Space" if key == " " else key
-        for repeat in [False] + [True] * repeats:
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyDown", "key": key, "code": name, "text": text,
-                "windowsVirtualKeyCode": code, "autoRepeat": repeat})
-        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyUp", "key": key, "code": name, "windowsVirtualKeyCode": code})
 
     def shot(self):
         """The page as the screen shows it, in device pixels."""
